@@ -1,0 +1,31 @@
+// The frame tick: one call per frame, from the frame timer. It moves the sprites, builds the
+// frame back to front (sprites, the screen's pictures, the panel, text, the pointer), advances
+// the screen flow and shows the frame. Nothing is drawn anywhere else.
+#include "loop/game_state.h"
+#include "shell/main_form.h"
+
+namespace zumbra {
+
+void TMainForm::DXTimerTimer(int32_t lagCount) {
+  if (Game.CheatMode != 0) Game.Cheated = 1;
+
+  // While the display cannot draw the game stands still; the time meanwhile is not made up.
+  if (!DXDraw.SurfaceReady()) return;
+
+  DXInput.PollInput();
+
+  DXDraw.ClearSurface();
+
+  TCanvas& canvas = DXDraw.AcquireCanvas();
+  // The text settings every screen starts from, whether or not it writes anything.
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Color = clBlack;
+  canvas.Font.SetSize(12);
+  canvas.Font.Bold = true;
+  canvas.Font.Name = "Times New Roman";
+  DXDraw.ReleaseCanvas();
+
+  DXDraw.PresentFrame();
+}
+
+}  // namespace zumbra

@@ -1,0 +1,7 @@
+#include "loop/game_state.h"
+
+namespace zumbra {
+
+GameState Game;
+
+}  // namespace zumbra

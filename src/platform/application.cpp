@@ -1,0 +1,236 @@
+#include "platform/application.h"
+
+#include <algorithm>
+
+#include "platform/form.h"
+#include "platform/message_box.h"
+
+namespace zumbra {
+namespace {
+// How long an idle loop with nothing to do sleeps before it looks for events again.
+constexpr int kIdleSleepMs = 10;
+}  // namespace
+
+Application::Application(Backend& backend) : backend_(backend) {}
+
+Application::~Application() = default;
+
+void Application::AddForm(TForm* form) {
+  forms_.push_back(form);
+  if (!mainForm_) mainForm_ = form;
+}
+
+void Application::RemoveForm(TForm* form) {
+  std::erase(forms_, form);
+  std::erase(modalStack_, form);
+  std::erase_if(shown_, [form](const auto& s) { return s->form == form; });
+  if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+TForm* Application::ActiveForm() const { return modalStack_.empty() ? mainForm_ : modalStack_.back(); }
+
+TForm* Application::OverlayHost() const {
+  if (mainForm_ && mainForm_->ShownOnScreen()) return mainForm_;
+  for (TForm* form : forms_)
+    if (form->ShownOnScreen()) return form;
+  return nullptr;
+}
+
+void Application::Run() {
+  if (!mainForm_) return;
+  Guarded([this] { mainForm_->Show(); });
+  SetActive(true);
+  for (auto& hook : mainForm_->OnAfterShow) Guarded(hook);
+  RunLoop([] { return false; });
+}
+
+void Application::RunLoop(const std::function<bool()>& done) {
+  while (!terminated_ && !done()) {
+    Event event;
+    if (backend_.PollEvent(event)) {
+      Guarded([&] { Dispatch(event); });
+      continue;
+    }
+    bool busy = false;
+    Guarded([&] { busy = Idle(); });
+    if (!busy && !terminated_ && !done()) backend_.WaitEvent(kIdleSleepMs);
+  }
+}
+
+bool Application::Idle() {
+  bool busy = false;
+  // Handlers may be added while we run (a form created by a tick): walk by index.
+  for (size_t i = 0; i < OnIdle.size(); ++i) busy = OnIdle[i]() || busy;
+  return busy;
+}
+
+void Application::Guarded(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    ShowException(error.what());
+  } catch (...) {
+    ShowException("Unknown error");
+  }
+}
+
+int Application::ShowModal(TForm& form) {
+  form.ModalResult = mrNone;
+  form.modal_ = true;
+  modalStack_.push_back(&form);
+  form.Show();
+  Guarded([&] { form.Activate(); });
+  RunLoop([&] { return form.ModalResult != mrNone || !form.Visible(); });
+  if (form.ModalResult == mrNone) form.ModalResult = mrCancel;
+  form.modal_ = false;
+  std::erase(modalStack_, &form);
+  form.Hide();
+  // The window beneath takes the focus back, and hears of it.
+  if (!terminated_) {
+    if (TForm* next = ActiveForm()) Guarded([&] { next->Activate(); });
+  }
+  return form.ModalResult;
+}
+
+void Application::ShowMessage(const std::string& text) {
+  if (showingError_ && messageBoxes_.size() > 8) return;  // an error loop must not nest without end
+  const TForm::Kind kind = OverlayHost() ? TForm::Kind::Overlay : TForm::Kind::Window;
+  TMessageForm box(*this, text, kind);
+  ++messageBoxCount_;
+  messageBoxes_.push_back(&box);
+  const bool wasShowing = showingError_;
+  showingError_ = true;
+  box.ShowModal();
+  showingError_ = wasShowing;
+  messageBoxes_.pop_back();
+}
+
+const std::string& Application::MessageBoxText() const {
+  static const std::string none;
+  return messageBoxes_.empty() ? none : messageBoxes_.back()->Text();
+}
+
+void Application::SetActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  for (auto& handler : active ? OnActivate : OnDeactivate) Guarded(handler);
+  if (active) {
+    if (TForm* form = ActiveForm()) Guarded([form] { form->Activate(); });
+  }
+}
+
+TForm* Application::FormOfWindow(NativeWindow window) const {
+  for (TForm* form : forms_)
+    if (form->Native() == window && window != 0) return form;
+  return nullptr;
+}
+
+void Application::Dispatch(const Event& event) {
+  TForm* active = ActiveForm();
+  switch (event.kind) {
+    case EventKind::KeyDown:
+      if (active) active->KeyDown(event.key, event.shift);
+      break;
+    case EventKind::KeyPress:
+      if (active) active->KeyPress(event.ch);
+      break;
+    case EventKind::MouseMove:
+    case EventKind::MouseDown: {
+      TForm* target = FormOfWindow(event.window);
+      int x = event.x, y = event.y;
+      if (!modalStack_.empty()) {
+        TForm* modal = modalStack_.back();
+        if (modal->FormKind() == TForm::Kind::Overlay) {
+          TForm* host = OverlayHost();
+          if (target != host || !host) return;
+          int ox = 0, oy = 0;
+          OverlayOrigin(*modal, Shown(*host).frame, ox, oy);
+          x -= ox;
+          y -= oy;
+        } else if (target != modal) {
+          return;  // the other windows wait while a modal window is open
+        }
+        target = modal;
+      }
+      if (!target) return;
+      if (event.kind == EventKind::MouseMove)
+        target->MouseMove(event.shift, x, y);
+      else
+        target->MouseDown(event.button, event.shift, x, y);
+      break;
+    }
+    case EventKind::Close: {
+      TForm* target = modalStack_.empty() ? FormOfWindow(event.window) : modalStack_.back();
+      if (!target) target = mainForm_;
+      if (target) target->Close();
+      break;
+    }
+    case EventKind::Activate:
+      SetActive(true);
+      break;
+    case EventKind::Deactivate:
+      SetActive(false);
+      break;
+    case EventKind::MusicEnd:
+      for (auto& handler : OnMusicEnd) handler();
+      break;
+    case EventKind::Expose:
+      if (TForm* form = FormOfWindow(event.window)) RefreshWindow(*form);
+      break;
+  }
+}
+
+Application::ShownWindow& Application::Shown(const TForm& window) {
+  for (auto& s : shown_)
+    if (s->form == &window) return *s;
+  shown_.push_back(std::make_unique<ShownWindow>(ShownWindow{&window, {}, {}}));
+  return *shown_.back();
+}
+
+void Application::OverlayOrigin(const TForm& overlay, const Surface16& host, int& x, int& y) const {
+  x = (host.Width() - overlay.ClientWidth()) / 2;
+  y = (host.Height() - overlay.ClientHeight()) / 2;
+}
+
+void Application::Compose(ShownWindow& shown) {
+  std::vector<TForm*> overlays;
+  if (OverlayHost() == shown.form) {
+    for (TForm* form : forms_)
+      if (form->FormKind() == TForm::Kind::Overlay && form->Visible() && !form->modal_) overlays.push_back(form);
+    for (TForm* form : modalStack_)
+      if (form->FormKind() == TForm::Kind::Overlay) overlays.push_back(form);
+  }
+  if (overlays.empty()) return;
+  shown.composed = shown.frame;
+  for (TForm* overlay : overlays) {
+    Surface16 content(overlay->ClientWidth(), overlay->ClientHeight());
+    TCanvas canvas(fonts_, &content);
+    overlay->PaintContent(content, canvas);
+    int ox = 0, oy = 0;
+    OverlayOrigin(*overlay, shown.frame, ox, oy);
+    for (int y = 0; y < content.Height(); ++y) {
+      if (oy + y < 0 || oy + y >= shown.composed.Height()) continue;
+      for (int x = 0; x < content.Width(); ++x)
+        if (shown.composed.Contains(ox + x, oy + y)) shown.composed.Set(ox + x, oy + y, content.At(x, y));
+    }
+  }
+}
+
+void Application::PresentWindowFrame(TForm& window, const Surface16& frame) {
+  ShownWindow& shown = Shown(window);
+  shown.frame = frame;
+  shown.composed = Surface16();
+  Compose(shown);
+  backend_.Present(window.Native(), shown.composed.Empty() ? shown.frame : shown.composed);
+}
+
+void Application::RefreshWindow(TForm& window) {
+  if (!window.Native()) return;
+  ShownWindow& shown = Shown(window);
+  if (shown.frame.Empty()) return;
+  shown.composed = Surface16();
+  Compose(shown);
+  backend_.Present(window.Native(), shown.composed.Empty() ? shown.frame : shown.composed);
+}
+
+}  // namespace zumbra

@@ -1,0 +1,97 @@
+#pragma once
+// The message loop: one event at a time to the active window, and when none is waiting, an idle
+// pass that fires the frame timer. Modal forms run the same loop nested. Activation and
+// deactivation of the application, and the error box: an exception thrown by a handler or a frame
+// tick is caught here, its text shown in a message box, and the loop goes on.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/font_cache.h"
+
+namespace zumbra {
+
+class TForm;
+class TMessageForm;
+
+class Application {
+ public:
+  explicit Application(Backend& backend);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  Backend& GetBackend() { return backend_; }
+  FontCache& Fonts() { return fonts_; }
+
+  // Forms register themselves; the first one is the main window.
+  void AddForm(TForm* form);
+  void RemoveForm(TForm* form);
+  TForm* MainForm() const { return mainForm_; }
+  // The form that takes the keys: the innermost modal form, else the main window.
+  TForm* ActiveForm() const;
+
+  // Shows the main window and runs the loop until the program ends.
+  void Run();
+  // Ends the program: every loop, nested ones included, stops at its next turn.
+  void Terminate() { terminated_ = true; }
+  bool Terminated() const { return terminated_; }
+
+  int ShowModal(TForm& form);
+  // The standard information box; returns when the player has dismissed it.
+  void ShowMessage(const std::string& text);
+  // The standard error box.
+  void ShowException(const std::string& text) { ShowMessage(text); }
+  int MessageBoxCount() const { return messageBoxCount_; }
+  const std::string& MessageBoxText() const;  // empty when none is open
+  bool MessageBoxVisible() const { return !messageBoxes_.empty(); }
+
+  bool Active() const { return active_; }
+  // Handlers of the application's own events.
+  std::vector<std::function<void()>> OnActivate;
+  std::vector<std::function<void()>> OnDeactivate;
+  std::vector<std::function<void()>> OnMusicEnd;
+  // Work for the idle pass; each returns true while it wants to run again at once.
+  std::vector<std::function<bool()>> OnIdle;
+
+  // Presents a frame of a window with the overlays that stand over it.
+  void PresentWindowFrame(TForm& window, const Surface16& frame);
+  // Shows the window again with its overlays as they are now (an overlay changed).
+  void RefreshWindow(TForm& window);
+  // The window an overlay stands over: the main window when it is on screen, else the first
+  // other window that is.
+  TForm* OverlayHost() const;
+
+ private:
+  struct ShownWindow {
+    const TForm* form;
+    Surface16 frame;     // the frame as the window last drew it
+    Surface16 composed;  // the same with the overlays
+  };
+
+  void RunLoop(const std::function<bool()>& done);
+  void Dispatch(const Event& event);
+  bool Idle();
+  void Guarded(const std::function<void()>& work);
+  void SetActive(bool active);
+  TForm* FormOfWindow(NativeWindow window) const;
+  ShownWindow& Shown(const TForm& window);
+  void Compose(ShownWindow& shown);
+  void OverlayOrigin(const TForm& overlay, const Surface16& host, int& x, int& y) const;
+
+  Backend& backend_;
+  FontCache fonts_;
+  std::vector<TForm*> forms_;
+  TForm* mainForm_ = nullptr;
+  std::vector<TForm*> modalStack_;
+  std::vector<std::unique_ptr<ShownWindow>> shown_;
+  std::vector<const TMessageForm*> messageBoxes_;
+  int messageBoxCount_ = 0;
+  bool terminated_ = false;
+  bool active_ = false;
+  bool showingError_ = false;
+};
+
+}  // namespace zumbra

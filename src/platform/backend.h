@@ -1,0 +1,74 @@
+#pragma once
+// The one narrow interface between our platform layer and the machine: windows and their frames,
+// input events, the millisecond clock, sound, music and force feedback. The SDL backend runs the
+// real game; the headless backend runs it under a script, with a virtual clock.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "platform/event.h"
+#include "platform/surface16.h"
+
+namespace zumbra {
+
+struct WindowConfig {
+  std::string caption;
+  int clientWidth = 640;   // the size of the frames presented to the window
+  int clientHeight = 480;
+  bool fullScreen = false;  // cover the whole screen, the frame letterboxed
+  bool bordered = false;    // a frame with a title bar
+  bool visible = false;
+  bool centred = true;  // else at left, top
+  int left = 0;
+  int top = 0;
+  bool hideCursor = false;  // no system pointer over the window: the game draws its own
+
+  bool operator==(const WindowConfig&) const = default;
+};
+
+// A short periodic force-feedback jolt.
+struct HapticEffect {
+  int periodMs = 0;
+  int lengthMs = 0;
+  int magnitude = 0;  // 10000 is full strength; more is clamped by the device
+  int directionX = 0;
+  int directionY = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual uint32_t Milliseconds() = 0;
+
+  // Takes the next waiting event; false when none is waiting (the loop then runs an idle pass).
+  virtual bool PollEvent(Event& event) = 0;
+  // Nothing to do: sleep until an event may be waiting, at most timeoutMs.
+  virtual void WaitEvent(int timeoutMs) = 0;
+
+  // Windows. Opening or reconfiguring throws std::runtime_error when the window system refuses.
+  virtual NativeWindow OpenWindow(const WindowConfig& config) = 0;
+  virtual void ConfigureWindow(NativeWindow window, const WindowConfig& config) = 0;
+  virtual void CloseWindow(NativeWindow window) = 0;
+  // Shows a finished frame; waits for the vertical blank, or paces to 60 Hz where there is none.
+  virtual void Present(NativeWindow window, const Surface16& frame) = 0;
+
+  // Sound effects: a WAVE file registered once, then played on as many voices as needed.
+  // LoadSound gives -1 when there is no sound device; PlaySound of -1 does nothing.
+  virtual int LoadSound(std::span<const uint8_t> wave) = 0;
+  virtual void PlaySound(int sound) = 0;
+
+  // Music: one piece at a time. OpenMusic throws std::runtime_error with the player's reason.
+  // PlayMusic resumes where StopMusic left it, or starts again from the beginning when the last
+  // play reached the end; the end of a play arrives as a MusicEnd event.
+  virtual void OpenMusic(const std::filesystem::path& file) = 0;
+  virtual void PlayMusic() = 0;
+  virtual void StopMusic() = 0;
+  virtual void CloseMusic() = 0;
+
+  // Force feedback: false when there is no device that can play it.
+  virtual bool StartHaptic(const HapticEffect& effect) = 0;
+};
+
+}  // namespace zumbra

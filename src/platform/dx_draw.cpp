@@ -1,0 +1,81 @@
+#include "platform/dx_draw.h"
+
+#include <cstdio>
+
+#include "platform/application.h"
+#include "platform/errors.h"
+
+namespace zumbra {
+
+// The cursor value that hides the system pointer over the display.
+constexpr int crNone = -1;
+
+TDXDraw::TDXDraw(TForm& owner) : owner_(owner), canvas_(owner.App().Fonts()) {
+  owner_.AttachDisplay(this);
+  owner_.OnAfterShow.push_back([this] {
+    if (AutoInitialize && !initialized_) InitializeDisplay();
+  });
+}
+
+TDXDraw::~TDXDraw() = default;
+
+void TDXDraw::SetCursor(int cursor) {
+  cursor_ = cursor;
+  owner_.SetCursorHidden(cursor == crNone);
+}
+
+void TDXDraw::FinalizeDisplay() {
+  if (!initialized_) return;
+  finalizing_ = true;
+  windowedWidth_ = surface_.Width();
+  windowedHeight_ = surface_.Height();
+  for (auto& listener : SurfaceListeners) listener(false);
+  if (OnFinalize) OnFinalize();
+  initialized_ = false;
+  finalizing_ = false;
+  owner_.SetDisplayMode({false, FullScreen(), surface_.Width(), surface_.Height()});
+}
+
+void TDXDraw::InitializeDisplay() {
+  FinalizeDisplay();
+  int width = Display.Width, height = Display.Height;
+  if (!FullScreen()) {
+    width = windowedWidth_ > 0 ? windowedWidth_ : owner_.ClientWidth();
+    height = windowedHeight_ > 0 ? windowedHeight_ : owner_.ClientHeight();
+  }
+  try {
+    if (Display.BitCount != 16 || width <= 0 || height <= 0) throw std::runtime_error("unsupported mode");
+    owner_.SetDisplayMode({true, FullScreen(), width, height});
+  } catch (const std::exception&) {
+    owner_.SetDisplayMode({false, FullScreen(), width, height});
+    char text[96];
+    std::snprintf(text, sizeof text, "Display mode cannot be changed (%dx%d %dbit)", Display.Width, Display.Height,
+                  Display.BitCount);
+    throw EDirectDrawError(text);
+  }
+  surface_.Resize(width, height);
+  surface_.Fill(ColorTo565(Color));
+  initialized_ = true;
+  for (auto& listener : SurfaceListeners) listener(true);
+  if (OnInitialize) OnInitialize();
+}
+
+void TDXDraw::ClearSurface() { surface_.Fill(0); }
+
+TCanvas& TDXDraw::AcquireCanvas() {
+  canvasHeld_ = true;
+  canvas_.SetTarget(&surface_);
+  return canvas_;
+}
+
+void TDXDraw::ReleaseCanvas() {
+  canvasHeld_ = false;
+  canvas_.SetTarget(nullptr);
+}
+
+void TDXDraw::PresentFrame() {
+  if (!initialized_) return;
+  owner_.PresentFrame(surface_);
+}
+
+}  // namespace zumbra

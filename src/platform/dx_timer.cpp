@@ -1,0 +1,59 @@
+#include "platform/dx_timer.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+
+namespace zumbra {
+
+int RoundedFrameRate(uint32_t frames, uint32_t elapsedMs) {
+  if (elapsedMs == 0) return 0;
+  const uint64_t scaled = static_cast<uint64_t>(frames) * 1000;
+  uint64_t quotient = scaled / elapsedMs;
+  const uint64_t twiceRest = 2 * (scaled % elapsedMs);
+  if (twiceRest > elapsedMs || (twiceRest == elapsedMs && (quotient & 1))) ++quotient;
+  return static_cast<int>(quotient);
+}
+
+TDXTimer::TDXTimer(Application& app) : app_(app) {
+  app_.OnIdle.push_back([this] { return Idle(); });
+  app_.OnActivate.push_back([this] {
+    if (OnActivate) OnActivate();
+  });
+  app_.OnDeactivate.push_back([this] {
+    if (OnDeactivate) OnDeactivate();
+  });
+}
+
+void TDXTimer::SetInterval(int interval) { interval_ = interval; }
+
+void TDXTimer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (enabled) {
+    lastTick_ = app_.GetBackend().Milliseconds();
+    measureMark_ = lastTick_;
+  }
+}
+
+bool TDXTimer::Idle() {
+  if (!enabled_ || (ActiveOnly && !app_.Active())) return false;
+  const uint32_t now = app_.GetBackend().Milliseconds();
+  const uint32_t elapsed = now - lastTick_;
+  if (elapsed < static_cast<uint32_t>(std::max(interval_, 0))) return true;
+  int32_t lagCount = static_cast<int32_t>(elapsed / static_cast<uint32_t>(std::max(interval_, 1)));
+  if (lagCount < 1) lagCount = 1;
+  lastTick_ = now;
+  ++frameCount_;
+  if (now - measureMark_ >= 1000) {
+    frameRate_ = RoundedFrameRate(frameCount_, now - measureMark_);
+    frameCount_ = 0;
+    measureMark_ = now;
+  }
+  lastLagCount_ = lagCount;
+  ++tickCount_;
+  if (OnTimer) OnTimer(lagCount);
+  return true;
+}
+
+}  // namespace zumbra

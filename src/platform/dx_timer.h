@@ -1,0 +1,52 @@
+#pragma once
+// The frame timer: fires from the message loop's idle passes, as often as the loop is idle, at
+// least `Interval` milliseconds apart, and hands each tick the time since the last one in units
+// of the interval (`LagCount`). It also measures the frame rate once a second.
+#include <cstdint>
+#include <functional>
+
+namespace zumbra {
+
+class Application;
+
+class TDXTimer {
+ public:
+  explicit TDXTimer(Application& app);
+
+  int Interval() const { return interval_; }
+  void SetInterval(int interval);
+  bool Enabled() const { return enabled_; }
+  // Starting restarts the clock: the first tick counts from this moment. Setting the value the
+  // timer already has does nothing.
+  void SetEnabled(bool enabled);
+  bool ActiveOnly = false;
+
+  int MeasuredFrameRate() const { return frameRate_; }
+  uint32_t FrameCount() const { return frameCount_; }
+  // What the last tick was handed, and how many ticks there have been: for watching the timer.
+  int32_t LastLagCount() const { return lastLagCount_; }
+  uint64_t TickCount() const { return tickCount_; }
+
+  std::function<void(int32_t lagCount)> OnTimer;
+  std::function<void()> OnActivate;
+  std::function<void()> OnDeactivate;
+
+  // One idle pass of the message loop; true while the timer wants the loop to keep running.
+  bool Idle();
+
+ private:
+  Application& app_;
+  int interval_ = 1000;
+  bool enabled_ = false;
+  uint32_t lastTick_ = 0;
+  uint32_t measureMark_ = 0;
+  uint32_t frameCount_ = 0;
+  int frameRate_ = 0;
+  int32_t lastLagCount_ = 0;
+  uint64_t tickCount_ = 0;
+};
+
+// frames * 1000 / elapsedMs to the nearest integer, halves to the even neighbour.
+int RoundedFrameRate(uint32_t frames, uint32_t elapsedMs);
+
+}  // namespace zumbra

@@ -1,0 +1,49 @@
+#include "platform/file_path.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace zumbra {
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+// The entry of `dir` whose name equals `name` ignoring case; the exact name wins when both exist.
+std::string MatchEntry(const std::filesystem::path& dir, const std::string& name) {
+  std::error_code ec;
+  if (std::filesystem::exists(dir / name, ec)) return name;
+  for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::string candidate = it->path().filename().string();
+    if (SameIgnoringCase(candidate, name)) return candidate;
+  }
+  return name;
+}
+
+}  // namespace
+
+std::filesystem::path MapGamePath(std::string_view gamePath) {
+  std::filesystem::path result;
+  size_t start = 0;
+  while (start <= gamePath.size()) {
+    size_t end = gamePath.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = gamePath.size();
+    std::string part(gamePath.substr(start, end - start));
+    if (!part.empty() && part != ".") result /= MatchEntry(result, part);
+    start = end + 1;
+  }
+  return result;
+}
+
+bool GameFileExists(std::string_view gamePath) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(MapGamePath(gamePath), ec);
+}
+
+}  // namespace zumbra

@@ -1,0 +1,19 @@
+#pragma once
+// The game names its files the way it always has: relative to the current directory, with
+// backslashes and in whatever letter case ("data\menu\p1.bmp", "Data\Music\Zumbra3.wav").
+// These helpers map such a name onto the real file system.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zumbra {
+
+// Maps a game path onto the file system: backslashes become separators and every component is
+// matched without regard to letter case. A component that matches nothing is kept as written, so
+// the result names the file that would be created (and is what an error message shows).
+std::filesystem::path MapGamePath(std::string_view gamePath);
+
+// True when a regular file (not a folder) of that game path exists.
+bool GameFileExists(std::string_view gamePath);
+
+}  // namespace zumbra

@@ -1,0 +1,112 @@
+#include "platform/font_cache.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+namespace zumbra {
+namespace {
+
+constexpr size_t kMaxCachedStrings = 512;
+const TextMask kNoText;
+
+// The file of the installed font that best stands in for `family`.
+std::string FindFontFile(const std::string& family, bool bold) {
+  std::string file;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+}  // namespace
+
+struct FontCache::OpenFont {
+  TTF_Font* font = nullptr;
+  ~OpenFont() {
+    if (font) TTF_CloseFont(font);
+  }
+};
+
+FontCache::FontCache() { ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0; }
+
+FontCache::~FontCache() {
+  fonts_.clear();
+  // SDL_ttf counts its users, so every cache gives back the one it took.
+  if (ttfReady_) TTF_Quit();
+}
+
+FontCache::OpenFont* FontCache::Find(const FontKey& key) {
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second.get();
+  auto open = std::make_unique<OpenFont>();
+  if (ttfReady_ && key.pixelHeight > 0) {
+    std::string file = FindFontFile(key.name, key.bold);
+    if (!file.empty()) {
+      // SDL_ttf's size is the em height in pixels (72 dpi points), as the window system's font height.
+      open->font = TTF_OpenFont(file.c_str(), key.pixelHeight);
+      // Where the family has no bold face, fontconfig hands us the regular one: embolden it.
+      if (open->font && key.bold) {
+        const char* style = TTF_FontFaceStyleName(open->font);
+        if (!style || std::string(style).find("Bold") == std::string::npos)
+          TTF_SetFontStyle(open->font, TTF_STYLE_BOLD);
+      }
+    }
+  }
+  return fonts_.emplace(key, std::move(open)).first->second.get();
+}
+
+const TextMask& FontCache::Render(const FontKey& key, const std::string& utf8) {
+  if (utf8.empty()) return kNoText;
+  MaskKey mk = key.name + '\x1f' + std::to_string(key.pixelHeight) + (key.bold ? "b" : "r") + '\x1f' + utf8;
+  if (auto it = masks_.find(mk); it != masks_.end()) {
+    order_.splice(order_.begin(), order_, it->second.position);
+    return it->second.mask;
+  }
+  TextMask mask;
+  if (OpenFont* open = Find(key); open && open->font) {
+    SDL_Color white{255, 255, 255, 255};
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(open->font, utf8.c_str(), white)) {
+      mask.width = s->w;
+      mask.height = s->h;
+      mask.alpha.resize(static_cast<size_t>(s->w) * s->h);
+      SDL_LockSurface(s);
+      for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+          mask.alpha[static_cast<size_t>(y) * s->w + x] =
+              static_cast<uint8_t>((row[x] & s->format->Amask) >> s->format->Ashift);
+      }
+      SDL_UnlockSurface(s);
+      SDL_FreeSurface(s);
+    }
+  }
+  if (masks_.size() >= kMaxCachedStrings) {
+    masks_.erase(order_.back());
+    order_.pop_back();
+  }
+  order_.push_front(mk);
+  auto [it, inserted] = masks_.emplace(mk, Entry{std::move(mask), order_.begin()});
+  return it->second.mask;
+}
+
+void FontCache::Measure(const FontKey& key, const std::string& utf8, int& width, int& height) {
+  width = 0;
+  height = 0;
+  OpenFont* open = Find(key);
+  if (!open || !open->font) return;
+  height = TTF_FontHeight(open->font);
+  if (!utf8.empty()) TTF_SizeUTF8(open->font, utf8.c_str(), &width, nullptr);
+}
+
+}  // namespace zumbra

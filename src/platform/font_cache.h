@@ -1,0 +1,59 @@
+#pragma once
+// Fonts by the names the game asks for ("Times New Roman", "Arial", "MS Sans Serif"), found
+// through fontconfig (whose metric aliases give Liberation Serif and Sans) and rasterised with
+// SDL_ttf. Rendered strings are kept: the play-field read-out draws the same few strings every frame.
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zumbra {
+
+// A rendered string: one coverage byte per pixel, rows top-down.
+struct TextMask {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> alpha;
+};
+
+struct FontKey {
+  std::string name;
+  int pixelHeight = 0;
+  bool bold = false;
+  auto operator<=>(const FontKey&) const = default;
+};
+
+class FontCache {
+ public:
+  FontCache();
+  ~FontCache();
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+
+  // The rendered string; an empty mask for empty text or when no font could be found.
+  const TextMask& Render(const FontKey& font, const std::string& utf8);
+  // The size the string takes; the height is the font's line height even for empty text.
+  void Measure(const FontKey& font, const std::string& utf8, int& width, int& height);
+
+  size_t CachedStrings() const { return masks_.size(); }
+
+ private:
+  struct OpenFont;
+  OpenFont* Find(const FontKey& font);
+
+  std::map<FontKey, std::unique_ptr<OpenFont>> fonts_;
+  // Least recently used strings are dropped first once the cache is full.
+  using MaskKey = std::string;
+  std::list<MaskKey> order_;
+  struct Entry {
+    TextMask mask;
+    std::list<MaskKey>::iterator position;
+  };
+  std::unordered_map<MaskKey, Entry> masks_;
+  bool ttfReady_ = false;
+};
+
+}  // namespace zumbra

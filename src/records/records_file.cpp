@@ -1,0 +1,311 @@
+#include "records/records_file.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/file_path.h"
+#include "records/cp1251.h"
+
+namespace zumbra {
+namespace {
+
+constexpr int FirstPlace = 1;
+constexpr int LastPlace = 10;
+constexpr size_t MaxTokenBytes = 32;    // a number is read from at most this many bytes
+constexpr char EndOfFileMark = '\x1A';  // Ctrl-Z: old editors put it after the last line
+
+// Closes a descriptor when the scope ends.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now and tells whether everything written reached the system.
+  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+std::string_view UpToEndMark(std::string_view bytes) { return bytes.substr(0, bytes.find(EndOfFileMark)); }
+
+// The file's bytes as the reader sees them: read in chunks, and ending at the first Ctrl-Z.
+// Memory stays bounded whatever the file holds, except for the name lines, which are kept whole.
+class ByteSource {
+ public:
+  explicit ByteSource(std::string_view bytes) : window_(UpToEndMark(bytes)), ended_(true) {}
+  explicit ByteSource(int fd) : fd_(fd), buffer_(64 * 1024) {}
+
+  // The next byte (0 to 255), or -1 at the end.
+  int Peek() { return Available() ? static_cast<unsigned char>(window_.front()) : -1; }
+  void Skip() { window_.remove_prefix(1); }  // only after Peek() gave a byte
+
+  // Moves the rest of the current line to `line` (or drops it when null) and steps past its LF.
+  // Tells whether an LF ended the line, rather than the end of the file.
+  bool TakeLine(std::string* line) {
+    while (Available()) {
+      const size_t lf = window_.find('\n');
+      if (line) line->append(window_.substr(0, lf));
+      if (lf != std::string_view::npos) {
+        window_.remove_prefix(lf + 1);
+        return true;
+      }
+      window_ = {};
+    }
+    return false;
+  }
+
+ private:
+  bool Available() { return !window_.empty() || Refill(); }
+
+  bool Refill() {
+    while (!ended_) {
+      const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;  // the end, or a read error, which ends the file just the same
+      window_ = UpToEndMark({buffer_.data(), static_cast<size_t>(n)});
+      ended_ = window_.size() < static_cast<size_t>(n);
+      if (!window_.empty()) return true;
+    }
+    ended_ = true;
+    return false;
+  }
+
+  std::string_view window_;  // bytes read but not yet used
+  int fd_ = -1;
+  bool ended_ = false;
+  std::vector<char> buffer_;
+};
+
+// An optional sign, then decimal digits, or hexadecimal ones after "$" or "0x". Anything else,
+// or a value outside 32 bits, reads as 0: a damaged line must not stop the reading.
+int32_t ParseInteger(std::string_view token) {
+  bool negative = false;
+  if (!token.empty() && (token[0] == '+' || token[0] == '-')) {
+    negative = token[0] == '-';
+    token.remove_prefix(1);
+  }
+  int base = 10;
+  if (token.starts_with('$')) {
+    base = 16, token.remove_prefix(1);
+  } else if (token.starts_with("0x") || token.starts_with("0X")) {
+    base = 16, token.remove_prefix(2);
+  }
+  uint64_t magnitude = 0;
+  const char* end = token.data() + token.size();
+  const auto [stop, error] = std::from_chars(token.data(), end, magnitude, base);
+  if (token.empty() || error != std::errc{} || stop != end) return 0;
+  const uint64_t limit = negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
+  if (magnitude > limit) return 0;
+  return static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude));
+}
+
+// A number line: blanks and line breaks before the number are passed over, so a blank line
+// before a number does no harm, while the rest of the number's own line is dropped.
+int32_t ReadInteger(ByteSource& source) {
+  int c;
+  while ((c = source.Peek()) != -1 && c <= ' ') source.Skip();
+  char token[MaxTokenBytes];
+  size_t length = 0;
+  while (length < MaxTokenBytes && (c = source.Peek()) > ' ') {
+    token[length++] = static_cast<char>(c);
+    source.Skip();
+  }
+  source.TakeLine(nullptr);
+  return ParseInteger({token, length});
+}
+
+// A name line is taken whole, whatever it holds: a name of digits is still a name.
+std::string ReadName(ByteSource& source) {
+  std::string bytes;
+  if (source.TakeLine(&bytes) && bytes.ends_with('\r')) bytes.pop_back();
+  return Cp1251ToUtf8(bytes);
+}
+
+void ClearTable(RecordSet& set) {
+  for (int i = FirstPlace; i <= LastPlace; ++i) {
+    set.RecordNames[i].clear();
+    set.RecordScores[i] = set.RecordSpareA[i] = set.RecordSpareB[i] = 0;
+  }
+}
+
+// Everything past the end of the file reads as empty, because the table was cleared first.
+void ReadTable(ByteSource& source, RecordSet& into) {
+  ClearTable(into);
+  for (int i = FirstPlace; i <= LastPlace; ++i) {
+    into.RecordNames[i] = ReadName(source);
+    into.RecordScores[i] = ReadInteger(source);
+    into.RecordSpareA[i] = ReadInteger(source);
+    into.RecordSpareB[i] = ReadInteger(source);
+  }
+}
+
+// A name may hold a line break (or Ctrl-Z), which would shift every later line of the file, so
+// on disk those become spaces.
+std::string NameForFile(const std::string& name) {
+  std::string bytes = Utf8ToCp1251(name);
+  for (char& b : bytes)
+    if (b == '\r' || b == '\n' || b == EndOfFileMark) b = ' ';
+  return bytes;
+}
+
+void AppendLine(std::string& out, std::string_view line) {
+  out += line;
+  out += "\r\n";
+}
+
+// ---- Saving: a new table replaces the old one whole, or not at all.
+
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+// "zu3.zu3.<process>-<n>.tmp" beside the table: unique while its writer lives, and telling
+// later saves whose it was.
+std::string TemporaryName(const std::string& target, unsigned n) {
+  return target + "." + std::to_string(::getpid()) + "-" + std::to_string(n) + std::string(TemporarySuffix);
+}
+
+// A save cut short (the game killed, the power gone) leaves its temporary file behind. The next
+// save removes those whose writer is gone, and never one that may still be being written.
+void RemoveAbandonedTemporaries(const std::filesystem::path& folder, const std::string& target) {
+  const std::string prefix = target + ".";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(TemporarySuffix)) continue;
+    const char* first = name.data() + prefix.size();
+    pid_t writer = 0;
+    const auto [stop, error] = std::from_chars(first, name.data() + name.size(), writer);
+    if (error != std::errc{} || stop == first || *stop != '-' || writer <= 0 || writer == ::getpid())
+      continue;
+    if (::kill(writer, 0) == -1 && errno == ESRCH) ::unlink(it->path().c_str());
+  }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  // No folder, no save: the game never creates its data folder.
+  struct stat folderInfo {};
+  if (::stat(folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode)) return false;
+  struct stat info {};
+  const bool targetExists = ::stat(target.c_str(), &info) == 0;
+  // A table the player made read-only stays as it is.
+  if (targetExists && ::access(target.c_str(), W_OK) != 0) return false;
+
+  const std::string name = target.filename().string();
+  RemoveAbandonedTemporaries(folder, name);
+
+  static std::atomic<unsigned> counter{0};
+  std::filesystem::path temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temporary = folder / TemporaryName(name, counter++);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  FileDescriptor file(fd);
+
+  bool ok = WriteAll(fd, bytes);
+  if (ok && targetExists && S_ISREG(info.st_mode)) ::fchmod(fd, info.st_mode & 07777);
+  ok = ok && ::fsync(fd) == 0;
+  ok = file.Close() && ok;
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // The new table is in place; this makes the rename itself survive a power loss.
+  SyncFolder(folder);
+  return true;
+}
+
+}  // namespace
+
+void ParseRecords(std::string_view bytes, RecordSet& into) noexcept {
+  ByteSource source(bytes);
+  try {
+    ReadTable(source, into);
+  } catch (...) {
+    // Out of memory on an absurd name: what was read stays, the rest reads as empty.
+  }
+}
+
+void LoadRecordsFrom(const std::filesystem::path& file, RecordSet& into) noexcept {
+  ClearTable(into);
+  // Non-blocking, so that a pipe in the file's place cannot hang the game; only a regular file
+  // is read (a device could feed blanks for ever).
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat info {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  try {
+    ByteSource source(fd.get());
+    ReadTable(source, into);
+  } catch (...) {
+    // As above.
+  }
+}
+
+std::string FormatRecords(const RecordSet& from) {
+  std::string out;
+  for (int i = FirstPlace; i <= LastPlace; ++i) {
+    AppendLine(out, NameForFile(from.RecordNames[i]));
+    AppendLine(out, std::to_string(from.RecordScores[i]));
+    AppendLine(out, std::to_string(from.RecordSpareA[i]));
+    AppendLine(out, std::to_string(from.RecordSpareB[i]));
+  }
+  return out;
+}
+
+bool SaveRecordsTo(const std::filesystem::path& file, const RecordSet& from) noexcept {
+  try {
+    return ReplaceFile(file, FormatRecords(from));
+  } catch (...) {
+    return false;
+  }
+}
+
+void LoadRecords(RecordSet& into) noexcept {
+  ClearTable(into);
+  try {
+    LoadRecordsFrom(MapGamePath(RecordsFileName), into);
+  } catch (...) {
+  }
+}
+
+void SaveRecords(const RecordSet& from) noexcept {
+  try {
+    SaveRecordsTo(MapGamePath(RecordsFileName), from);
+  } catch (...) {
+  }
+}
+
+}  // namespace zumbra

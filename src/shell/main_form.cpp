@@ -1,0 +1,103 @@
+#include "shell/main_form.h"
+
+#include "loop/game_state.h"
+#include "platform/application.h"
+#include "platform/random.h"
+#include "records/records_file.h"
+
+namespace zumbra {
+
+TMainForm* MainForm = nullptr;
+
+TMainForm::TMainForm(Application& app)
+    : TForm(app, "MainForm", "Zumbra 3!", Kind::Window), DXTimer(app), DXDraw(*this), DXInput(app.GetBackend()) {
+  MainForm = this;
+  SetBorderStyle(TBorderStyle::bsNone);
+  SetBorderIcons(biSystemMenu | biMinimize);
+  SetClientWidth(640);
+  SetClientHeight(479);
+  KeyPreview = true;
+  Color = clBlack;
+
+  DXTimer.SetInterval(0);
+  DXTimer.ActiveOnly = false;
+  DXTimer.SetEnabled(true);
+  DXTimer.OnTimer = [this](int32_t lagCount) { DXTimerTimer(lagCount); };
+  DXTimer.OnActivate = [this] { DXTimerActivate(); };
+  DXTimer.OnDeactivate = [this] { DXTimerDeactivate(); };
+
+  DXDraw.Display = {640, 480, 16, true, true, false};
+  DXDraw.Options = doFullScreen | doAllowReboot | doWaitVBlank | doCenter | doFlip;
+  DXDraw.AutoInitialize = true;
+  DXDraw.Color = clBlack;
+  DXDraw.OnInitialize = [this] { DXDrawInitialize(); };
+  DXDraw.OnFinalize = [this] { DXDrawFinalize(); };
+  DXDraw.OnMouseMove = [this](TShiftState shift, int x, int y) { DXDrawMouseMove(shift, x, y); };
+  DXDraw.OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
+    DXDrawMouseDown(button, shift, x, y);
+  };
+
+  DXInput.ActiveOnly = true;
+  Label1.Visible = false;
+
+  OnActivate = [this] { FormActivate(); };
+  OnKeyDown = [this](Word& key, TShiftState shift) { FormKeyDown(key, shift); };
+  OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
+
+  FormCreate();
+}
+
+TMainForm::~TMainForm() {
+  // Closing the window releases the display, which stops the frame timer.
+  DXDraw.FinalizeDisplay();
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::FormCreate() {
+  Game.PrevLevel = 0;
+  Game.MusicOn = 0;
+  // Out of sight while the pictures load; the loading brings the window back to 0, 0.
+  SetLeft(-1000);
+  SetTop(-1000);
+  // The game draws its own pointer and cross-hair.
+  DXDraw.SetCursor(-1);
+  RandSeed(App().GetBackend().Milliseconds());
+  // A palette serves 256-colour displays only; ours runs at 16 bits per pixel, so there is no
+  // colour table to build.
+  Game.AssetsLoaded = 0;
+}
+
+void TMainForm::FormActivate() {
+  LoadRecords(Game);
+  if (Game.AssetsLoaded == 0) {
+    Button1Click();
+    Game.AssetsLoaded = 1;
+  }
+}
+
+void TMainForm::DXDrawInitialize() {
+  DXTimer.SetEnabled(true);
+  Game.FadeLevel = 0;
+}
+
+void TMainForm::DXDrawFinalize() { DXTimer.SetEnabled(false); }
+
+void TMainForm::DXTimerActivate() { SetCaption("Zumbra3!"); }
+
+void TMainForm::DXTimerDeactivate() { SetCaption("Zumbra3! [Пауза]"); }
+
+void TMainForm::FormKeyDown(Word& key, TShiftState shift) {}
+
+void TMainForm::FormKeyPress(char32_t& key) {
+  // "[" leaves at once, from any screen, saving nothing and asking nothing.
+  if (key == U'[') App().Terminate();
+}
+
+void TMainForm::DXDrawMouseMove(TShiftState shift, int x, int y) {
+  Game.MouseX = x;
+  Game.MouseY = y;
+}
+
+void TMainForm::DXDrawMouseDown(TMouseButton button, TShiftState shift, int x, int y) {}
+
+}  // namespace zumbra

@@ -1,0 +1,46 @@
+#pragma once
+// The main window and every component the game works through. Its handlers live beside the
+// behaviour they belong to: start-up and activation here, the frame tick in loop/, the screens in
+// menus/ and so on.
+#include <cstdint>
+
+#include "platform/controls.h"
+#include "platform/dx_draw.h"
+#include "platform/dx_input.h"
+#include "platform/dx_timer.h"
+#include "platform/form.h"
+
+namespace zumbra {
+
+class TMainForm : public TForm {
+ public:
+  explicit TMainForm(Application& app);
+  ~TMainForm() override;
+
+  // Components, in the order of their declaration.
+  TDXTimer DXTimer;
+  TDXDraw DXDraw;
+  TDXInput DXInput;
+  TLabel Label1;  // hidden: carries the last code typed into the cheat console
+
+  // Handlers.
+  void FormCreate();
+  void FormActivate();
+  void FormKeyDown(Word& key, TShiftState shift);
+  void FormKeyPress(char32_t& key);
+  void DXDrawInitialize();
+  void DXDrawFinalize();
+  void DXDrawMouseMove(TShiftState shift, int x, int y);
+  void DXDrawMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void DXTimerActivate();
+  void DXTimerDeactivate();
+  void DXTimerTimer(int32_t lagCount);
+
+  // The routines of the hidden buttons, which the game calls by name.
+  void Button1Click();  // load the pictures
+};
+
+// The program's windows, each reachable from anywhere as soon as it exists.
+extern TMainForm* MainForm;
+
+}  // namespace zumbra

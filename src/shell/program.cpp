@@ -1,0 +1,24 @@
+#include "shell/program.h"
+
+#include "loop/game_state.h"
+
+namespace zumbra {
+
+Program::Program(Backend& backend) : App(backend) {
+  Game = GameState{};
+  Main = std::make_unique<TMainForm>(App);
+  NameEntry = std::make_unique<TForm1>(App);
+  Loading = std::make_unique<TForm2>(App);
+  Console = std::make_unique<TForm3>(App);
+}
+
+Program::~Program() {
+  Console.reset();
+  Loading.reset();
+  NameEntry.reset();
+  Main.reset();
+}
+
+void Program::Run() { App.Run(); }
+
+}  // namespace zumbra

@@ -1,0 +1,193 @@
+#include <sys/stat.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "records/records_file.h"
+#include "records_fixture.h"
+
+namespace zumbra::test {
+namespace {
+
+// Lines joined with an ending after each one.
+std::string Lines(const std::vector<std::string>& lines, const std::string& ending = "\r\n") {
+  std::string out;
+  for (const auto& line : lines) out += line + ending;
+  return out;
+}
+
+// A full table in the file's own form, places 1 to 10, names in 1251.
+std::vector<std::string> FullTableLines() {
+  std::vector<std::string> lines;
+  for (int place = 1; place <= 10; ++place) {
+    lines.push_back(place == 1 ? "\xC2\xE0\xF1\xFF" : "Name" + std::to_string(place));  // Вася
+    lines.push_back(std::to_string(1100 - place * 100));
+    lines.push_back(std::to_string(place));
+    lines.push_back(std::to_string(-place));
+  }
+  return lines;
+}
+
+std::vector<Entry> FullTable() {
+  std::vector<Entry> entries;
+  for (int place = 1; place <= 10; ++place)
+    entries.push_back(
+        {place == 1 ? "Вася" : "Name" + std::to_string(place), 1100 - place * 100, place, -place});
+  return entries;
+}
+
+RecordSet LoadFile(const std::string& bytes) {
+  TempFolder folder;
+  WriteBytes(folder / "zu3.zu3", bytes);
+  RecordSet set;
+  LoadRecordsFrom(folder / "zu3.zu3", set);
+  return set;
+}
+
+struct FileCase {
+  const char* what;
+  std::string bytes;
+  std::vector<Entry> expected;  // places from 1; the rest must read empty
+};
+
+const std::string Megabyte(1 << 20, '7');
+const std::string CtrlZ = "\x1A";
+const std::string Nul(1, '\0');
+
+TEST(RecordsReadTest, OddFiles) {
+  std::vector<std::string> lacking = FullTableLines();
+  lacking.erase(lacking.begin() + 4);  // the name of place 2
+  // From place 2 on, each name is the score line, and each last number is the next name ("Name3"...), so 0.
+  std::vector<Entry> shifted = {FullTable()[0]};
+  for (int place = 2; place <= 10; ++place)
+    shifted.push_back({std::to_string(1100 - place * 100), place, -place, 0});
+
+  const std::string full = Lines(FullTableLines());
+  const FileCase cases[] = {
+      {"empty", "", {}},
+      {"full", full, FullTable()},
+      {"LF only", Lines(FullTableLines(), "\n"), FullTable()},
+      {"no ending on the last line", full.substr(0, full.size() - 2), FullTable()},
+      {"extra lines after the 40th", full + Lines({"Extra", "5000", "1", "1"}), FullTable()},
+      {"short", Lines({"Ann", "50", "1", "2", "Bob", "40"}), {{"Ann", 50, 1, 2}, {"Bob", 40}}},
+      {"cut inside a name", "Ann\r\n50\r\n1\r\n2\r\nBo", {{"Ann", 50, 1, 2}, {"Bo"}}},
+      {"blank line before a number", Lines({"Ann", "", "50", "", "", "1", "2"}), {{"Ann", 50, 1, 2}}},
+      {"spaces around numbers", Lines({"Ann", " 120 ", "\t7\t", "  -3"}), {{"Ann", 120, 7, -3}}},
+      {"digits-only name", Lines({"12345", "50", "0", "0"}), {{"12345", 50}}},
+      {"name with spaces at both ends", Lines({"  Ann  ", "50", "0", "0"}), {{"  Ann  ", 50}}},
+      {"blank name", Lines({"", "50", "0", "0", "Bob", "40", "0", "0"}), {{"", 50}, {"Bob", 40}}},
+      {"lacking one name line", Lines(lacking), shifted},
+      {"non-numeric number",
+       Lines({"Ann", "12abc", "7", "8", "Bob", "40", "0", "0"}),
+       {{"Ann", 0, 7, 8}, {"Bob", 40}}},
+      {"second token on a number line", Lines({"Ann", "50 60", "7", "8"}), {{"Ann", 50, 7, 8}}},
+      {"Ctrl-Z after a place", Lines({"Ann", "50", "1", "2"}) + CtrlZ + Lines({"Bob", "40", "0", "0"}),
+       {{"Ann", 50, 1, 2}}},
+      {"Ctrl-Z inside a name", Lines({"Ann", "50", "1", "2"}) + "Bo" + CtrlZ + "b\r\n40\r\n",
+       {{"Ann", 50, 1, 2}, {"Bo"}}},
+      {"Ctrl-Z inside a number", "Ann\r\n5" + CtrlZ + "0\r\n1\r\n", {{"Ann", 5}}},
+      {"NUL inside a name", Lines({std::string("A\0B", 3), "50", "0", "0"}), {{std::string("A\0B", 3), 50}}},
+      {"NUL around a number", Lines({"Ann", Nul + "50" + Nul + "9", "7", "8"}), {{"Ann", 50, 7, 8}}},
+      {"lone CR inside a name", Lines({"A\rB", "50", "0", "0"}), {{"A\rB", 50}}},
+      {"CR before CR LF", Lines({"Ann\r", "50", "0", "0"}), {{"Ann\r", 50}}},
+      {"unassigned byte", Lines({"A\x98", "50", "0", "0"}), {{"A\uFFFD", 50}}},
+      {"1 MB name line",
+       Lines({Megabyte, "50", "1", "2", "Bob", "40", "0", "0"}),
+       {{Megabyte, 50, 1, 2}, {"Bob", 40}}},
+      {"1 MB number line",
+       Lines({"Ann", Megabyte, "7", "8", "Bob", "40", "0", "0"}),
+       {{"Ann", 0, 7, 8}, {"Bob", 40}}},
+      {"1 MB of blanks before a number",
+       Lines({"Ann", std::string(1 << 20, ' ') + "50", "7", "8"}),
+       {{"Ann", 50, 7, 8}}},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectTable(LoadFile(c.bytes), c.expected);
+  }
+}
+
+// One number line, as the score of place 1.
+TEST(RecordsReadTest, NumberTokens) {
+  struct Case {
+    std::string line;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"120", 120},
+      {"-120", -120},
+      {"+120", 120},
+      {"007", 7},
+      {"-0", 0},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", 0},
+      {"-2147483649", 0},
+      {"99999999999999999999999999999999", 0},
+      {"$1F", 31},
+      {"$1f", 31},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"-$10", -16},
+      {"+0x10", 16},
+      {"$7FFFFFFF", INT32_MAX},
+      {"$80000000", 0},
+      {"-0x80000000", INT32_MIN},
+      {"$FFFFFFFFFFFFFFFFFFFF", 0},
+      {"$", 0},
+      {"0x", 0},
+      {"-", 0},
+      {"x10", 0},
+      {"$-5", 0},
+      {"--5", 0},
+      {"1.5", 0},
+      {"1e3", 0},
+      {"5-", 0},
+      {"\xD0\xE0\xE7", 0},
+      // Only the first 32 bytes of a token count: here they are all zeros.
+      {std::string(32, '0') + "5", 0},
+      {std::string(31, '0') + "5", 5},
+  };
+  for (const Case& c : cases) {
+    const RecordSet set = LoadFile(Lines({"Ann", c.line, "7", "8"}));
+    EXPECT_EQ(set.RecordScores[1], c.value) << '"' << c.line << '"';
+    EXPECT_EQ(set.RecordSpareA[1], 7) << '"' << c.line << '"';
+    EXPECT_EQ(set.RecordSpareB[1], 8) << '"' << c.line << '"';
+  }
+}
+
+TEST(RecordsReadTest, NoTableReadsEmpty) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "a folder");
+  ASSERT_EQ(::mkfifo((folder / "a pipe").c_str(), 0600), 0);  // must not wait for a writer
+  for (const char* name : {"missing", "a folder", "a pipe"}) {
+    RecordSet set;
+    PutEntry(set, 3, {"Old", 1, 2, 3});
+    LoadRecordsFrom(folder / name, set);
+    SCOPED_TRACE(name);
+    ExpectTable(set, {});
+  }
+}
+
+TEST(RecordsReadTest, ReplacesPlacesOneToTenAndLeavesSlotEleven) {
+  RecordSet set;
+  for (int place = 0; place <= 11; ++place) PutEntry(set, place, {"Old", 9, 9, 9});
+  TempFolder folder;
+  WriteBytes(folder / "zu3.zu3", Lines({"Ann", "50", "1", "2"}));
+  LoadRecordsFrom(folder / "zu3.zu3", set);
+  ExpectTable(set, {{"Ann", 50, 1, 2}});
+  EXPECT_EQ(EntryAt(set, 11), (Entry{"Old", 9, 9, 9}));
+}
+
+// The file and the bytes in memory go through the same reader.
+TEST(RecordsReadTest, ParseRecordsReadsLikeTheFile) {
+  const std::string bytes = Lines({"Ann", " 50", "$10", "x"}) + Lines({"Bob"}, "\n") + CtrlZ + "Cid";
+  RecordSet fromBytes;
+  ParseRecords(bytes, fromBytes);
+  ExpectTable(fromBytes, {{"Ann", 50, 16, 0}, {"Bob"}});
+  ExpectTable(LoadFile(bytes), {{"Ann", 50, 16, 0}, {"Bob"}});
+}
+
+}  // namespace
+}  // namespace zumbra::test

@@ -1,0 +1,23 @@
+#!/bin/sh
+# run-scenario.sh DRIVER SCRIPT WORKDIR DATADIR
+# Runs one scenario script in a fresh working folder: the data tree linked in, the script's
+# fixture folder (SCRIPT without .zs, plus .fixture) copied over it; paths listed in the
+# fixture's REMOVE file are taken away.
+set -eu
+driver=$1 script=$2 work=$3 data=$4
+rm -rf "$work"
+mkdir -p "$work/data"
+if [ -d "$data" ]; then
+  cp -rs "$(cd "$data" && pwd)/." "$work/data/"
+  rm -f "$work/data/zu3.zu3"
+fi
+fixture="${script%.zs}.fixture"
+if [ -d "$fixture" ]; then
+  cp -r --remove-destination "$fixture/." "$work/"
+  # A fixture takes files away by listing them, one path a line, in REMOVE.
+  if [ -f "$work/REMOVE" ]; then
+    while IFS= read -r path; do [ -n "$path" ] && rm -rf "$work/$path"; done < "$work/REMOVE"
+    rm -f "$work/REMOVE"
+  fi
+fi
+exec "$driver" --dir "$work" "$script"

@@ -1,0 +1,185 @@
+#include "names.h"
+
+#include <charconv>
+#include <vector>
+
+#include "loop/game_state.h"
+
+namespace zumbra::script {
+namespace {
+
+// One game-state variable: how to read it and how to write it.
+struct Field {
+  std::string name;
+  std::function<Value()> get;
+  std::function<void(const std::string&)> set;
+};
+
+int64_t ParseNumber(const std::string& text) {
+  int64_t v = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || p != end) throw std::invalid_argument("not a number: " + text);
+  return v;
+}
+
+template <class T>
+Field Scalar(const std::string& name, T& ref) {
+  return {name, [&ref] { return Value(static_cast<int64_t>(ref)); },
+          [&ref](const std::string& v) { ref = static_cast<T>(ParseNumber(v)); }};
+}
+
+Field Text(const std::string& name, std::string& ref) {
+  return {name, [&ref] { return Value(ref); }, [&ref](const std::string& v) { ref = v; }};
+}
+
+// The variables in the order the dump lists them; arrays as NAME[I] for each slot.
+std::vector<Field> StateFields() {
+  GameState& g = Game;
+  std::vector<Field> f = {
+      Scalar("CurScreen", g.CurScreen),     Scalar("NextScreen", g.NextScreen),
+      Scalar("FadeLevel", g.FadeLevel),     Scalar("FadeRising", g.FadeRising),
+      Scalar("MouseX", g.MouseX),           Scalar("MouseY", g.MouseY),
+      Scalar("HoverItem", g.HoverItem),     Scalar("ClickItem", g.ClickItem),
+  };
+  for (int i = 1; i <= 5; ++i) f.push_back(Scalar("MenuSlide[" + std::to_string(i) + "]", g.MenuSlide[i]));
+  for (Field x : {Scalar("BackHover", g.BackHover), Scalar("BackSlide", g.BackSlide),
+                  Scalar("YesNoHover", g.YesNoHover), Scalar("YesLift", g.YesLift), Scalar("NoLift", g.NoLift),
+                  Scalar("CheatPending", g.CheatPending), Scalar("CheatMode", g.CheatMode),
+                  Scalar("Cheated", g.Cheated), Scalar("Level", g.Level), Scalar("PrevLevel", g.PrevLevel),
+                  Scalar("LevelChanged", g.LevelChanged), Scalar("Hits", g.Hits), Scalar("Misses", g.Misses),
+                  Scalar("Escaped", g.Escaped), Scalar("WaveSize", g.WaveSize), Scalar("WaveDone", g.WaveDone),
+                  Scalar("DirCount", g.DirCount), Scalar("KindCount", g.KindCount),
+                  Scalar("StartWave", g.StartWave), Scalar("ModeSwitchArmed", g.ModeSwitchArmed),
+                  Scalar("WasWindowed", g.WasWindowed), Scalar("AssetsLoaded", g.AssetsLoaded),
+                  Scalar("MusicOn", g.MusicOn)})
+    f.push_back(x);
+  for (int i = 1; i <= 11; ++i) f.push_back(Text("RecordNames[" + std::to_string(i) + "]", g.RecordNames[i]));
+  for (auto* array : {&g.RecordScores, &g.RecordSpareA, &g.RecordSpareB}) {
+    const char* base = array == &g.RecordScores ? "RecordScores" : array == &g.RecordSpareA ? "RecordSpareA" : "RecordSpareB";
+    for (int i = 1; i <= 11; ++i) f.push_back(Scalar(std::string(base) + "[" + std::to_string(i) + "]", (*array)[i]));
+  }
+  for (Field x : {Scalar("DebugX", g.DebugX), Scalar("DebugY", g.DebugY), Scalar("DebugDir", g.DebugDir)})
+    f.push_back(x);
+  return f;
+}
+
+const Field* FindField(const std::vector<Field>& fields, const std::string& name) {
+  for (const Field& f : fields)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+std::string JsonText(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+const char* MusicStateName(HeadlessBackend::MusicState s) {
+  switch (s) {
+    case HeadlessBackend::MusicState::None: return "none";
+    case HeadlessBackend::MusicState::Open: return "open";
+    case HeadlessBackend::MusicState::Playing: return "playing";
+    case HeadlessBackend::MusicState::Stopped: return "stopped";
+  }
+  return "none";
+}
+
+int64_t Flag(bool b) { return b ? 1 : 0; }
+
+}  // namespace
+
+std::string ToText(const Value& value) {
+  if (const auto* n = std::get_if<int64_t>(&value)) return std::to_string(*n);
+  return std::get<std::string>(value);
+}
+
+Value Names::Get(const std::string& name) const {
+  const std::vector<Field> fields = StateFields();
+  if (const Field* f = FindField(fields, name)) return f->get();
+  TMainForm& main = *program_.Main;
+  if (name == "Program.Ended") return Flag(program_.App.Terminated());
+  if (name == "DXTimer.Interval") return int64_t{main.DXTimer.Interval()};
+  if (name == "DXTimer.Enabled") return Flag(main.DXTimer.Enabled());
+  if (name == "DXTimer.MeasuredFrameRate") return int64_t{main.DXTimer.MeasuredFrameRate()};
+  if (name == "DXTimer.LagCount") return int64_t{main.DXTimer.LastLagCount()};
+  if (name == "DXTimer.Ticks") return static_cast<int64_t>(main.DXTimer.TickCount());
+  if (name == "DXDraw.FullScreen") return Flag(main.DXDraw.FullScreen());
+  if (name == "DXDraw.SurfaceWidth") return int64_t{main.DXDraw.SurfaceWidth()};
+  if (name == "DXDraw.SurfaceHeight") return int64_t{main.DXDraw.SurfaceHeight()};
+  if (name == "DXDraw.Initialized") return Flag(main.DXDraw.Initialized());
+  if (name == "MainForm.Caption") return main.Caption();
+  if (name == "MainForm.ClientWidth") return int64_t{main.ClientWidth()};
+  if (name == "MainForm.ClientHeight") return int64_t{main.ClientHeight()};
+  if (name == "MainForm.Left") return int64_t{main.Left()};
+  if (name == "MainForm.Top") return int64_t{main.Top()};
+  if (name == "MainForm.Label1.Caption") return main.Label1.Caption;
+  if (name == "Form1.Visible") return Flag(program_.NameEntry->Visible());
+  if (name == "Form2.Visible") return Flag(program_.Loading->Visible());
+  if (name == "Form3.Visible") return Flag(program_.Console->Visible());
+  if (name == "Music.State") return std::string(MusicStateName(backend_.Music()));
+  if (name == "Music.FileName") return backend_.MusicFile();
+  if (name == "Music.Plays") return int64_t{backend_.MusicPlays()};
+  if (name == "MessageBox.Visible") return Flag(program_.App.MessageBoxVisible());
+  if (name == "MessageBox.Text") return program_.App.MessageBoxText();
+  if (name == "MessageBox.Count") return int64_t{program_.App.MessageBoxCount()};
+  throw UnknownName("unknown name '" + name + "'");
+}
+
+void Names::Set(const std::string& name, const std::string& value) {
+  const std::vector<Field> fields = StateFields();
+  if (const Field* f = FindField(fields, name)) return f->set(value);
+  TMainForm& main = *program_.Main;
+  if (name == "DXTimer.Interval") return main.DXTimer.SetInterval(static_cast<int>(ParseNumber(value)));
+  if (name == "DXTimer.Enabled") return main.DXTimer.SetEnabled(ParseNumber(value) != 0);
+  if (name == "MainForm.Label1.Caption") {
+    main.Label1.Caption = value;
+    return;
+  }
+  throw UnknownName("unknown or read-only name '" + name + "'");
+}
+
+std::string Names::DumpState() const {
+  std::string out = "{";
+  std::string lastArray;
+  bool first = true;
+  // Slots of one array are listed together, as a JSON array.
+  auto flushArray = [&] {
+    if (!lastArray.empty()) out += "]";
+    lastArray.clear();
+  };
+  const std::vector<Field> fields = StateFields();
+  for (const Field& f : fields) {
+    const size_t bracket = f.name.find('[');
+    const std::string base = f.name.substr(0, bracket);
+    Value v = f.get();
+    std::string text = std::holds_alternative<std::string>(v) ? JsonText(std::get<std::string>(v)) : ToText(v);
+    if (bracket == std::string::npos) {
+      flushArray();
+      out += (first ? "" : ",") + JsonText(base) + ":" + text;
+    } else if (base == lastArray) {
+      out += "," + text;
+    } else {
+      flushArray();
+      out += (first ? "" : ",") + JsonText(base) + ":[" + text;
+      lastArray = base;
+    }
+    first = false;
+  }
+  flushArray();
+  return out + "}";
+}
+
+}  // namespace zumbra::script

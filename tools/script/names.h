@@ -1,0 +1,38 @@
+#pragma once
+// The names a script reads and writes: every game-state variable (`Hits`, `MenuSlide[3]`,
+// `RecordNames[1]`) and the component values written `Component.Property`.
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include "platform/headless/headless_backend.h"
+#include "shell/program.h"
+
+namespace zumbra::script {
+
+using Value = std::variant<int64_t, std::string>;
+
+struct UnknownName : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Names {
+ public:
+  Names(Program& program, HeadlessBackend& backend) : program_(program), backend_(backend) {}
+
+  Value Get(const std::string& name) const;
+  // Throws UnknownName, or std::invalid_argument for a value of the wrong kind.
+  void Set(const std::string& name, const std::string& value);
+  // Every game-state variable as one JSON object on one line.
+  std::string DumpState() const;
+
+ private:
+  Program& program_;
+  HeadlessBackend& backend_;
+};
+
+std::string ToText(const Value& value);
+
+}  // namespace zumbra::script

@@ -1,0 +1,82 @@
+#include "script.h"
+
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace zumbra::script {
+namespace {
+
+const std::set<std::string> kCommands = {
+    "seed", "frame", "tick", "wait", "move", "press", "click", "key", "type", "activate", "deactivate", "close",
+    "music-end", "set", "expect", "expect-pixel", "expect-file", "shot", "dump", "print"};
+
+Line Tokenize(const std::string& text, int number) {
+  Line line;
+  line.number = number;
+  size_t i = 0;
+  std::vector<std::string> words;
+  std::vector<bool> quoted;
+  while (i < text.size()) {
+    if (text[i] == ' ' || text[i] == '\t' || text[i] == '\r') {
+      ++i;
+      continue;
+    }
+    if (text[i] == '"') {
+      std::string word;
+      ++i;
+      bool closed = false;
+      while (i < text.size()) {
+        char c = text[i++];
+        if (c == '\\' && i < text.size()) {
+          word += text[i++];
+        } else if (c == '"') {
+          closed = true;
+          break;
+        } else {
+          word += c;
+        }
+      }
+      if (!closed) throw std::runtime_error(std::to_string(number) + ": unterminated text");
+      words.push_back(word);
+      quoted.push_back(true);
+      continue;
+    }
+    size_t end = text.find_first_of(" \t\r", i);
+    if (end == std::string::npos) end = text.size();
+    words.push_back(text.substr(i, end - i));
+    quoted.push_back(false);
+    i = end;
+  }
+  if (!words.empty()) {
+    line.command = words.front();
+    line.args.assign(words.begin() + 1, words.end());
+    line.quoted.assign(quoted.begin() + 1, quoted.end());
+  }
+  return line;
+}
+
+}  // namespace
+
+std::vector<Line> ParseScript(const std::string& text) {
+  std::vector<Line> lines;
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    size_t first = raw.find_first_not_of(" \t\r");
+    if (first == std::string::npos || raw[first] == '#') continue;
+    Line line = Tokenize(raw, number);
+    if (!kCommands.count(line.command))
+      throw std::runtime_error(std::to_string(number) + ": unknown command '" + line.command + "'");
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+bool IsCheck(const std::string& command) {
+  return command == "expect" || command == "expect-pixel" || command == "expect-file";
+}
+
+}  // namespace zumbra::script

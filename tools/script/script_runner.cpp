@@ -1,0 +1,329 @@
+#include "script_runner.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ostream>
+
+#include "loop/game_state.h"
+#include "platform/file_path.h"
+#include "platform/random.h"
+#include "png_shot.h"
+
+namespace zumbra::script {
+namespace {
+
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+bool ParseInt(const std::string& text, int64_t& value) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && p == end;
+}
+
+std::u32string Utf32(const std::string& utf8) {
+  std::u32string out;
+  for (size_t i = 0; i < utf8.size();) {
+    unsigned char c = utf8[i];
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : 3;
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra && i + k < utf8.size(); ++k) cp = (cp << 6) | (utf8[i + k] & 0x3F);
+    out.push_back(cp);
+    i += extra + 1;
+  }
+  return out;
+}
+
+bool ParseColour(const std::string& text, uint8_t& r, uint8_t& g, uint8_t& b) {
+  if (text.size() != 7 || text[0] != '#') return false;
+  unsigned value = 0;
+  auto [p, ec] = std::from_chars(text.data() + 1, text.data() + 7, value, 16);
+  if (ec != std::errc() || p != text.data() + 7) return false;
+  r = (value >> 16) & 0xFF;
+  g = (value >> 8) & 0xFF;
+  b = value & 0xFF;
+  return true;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::string scriptName, std::vector<Line> lines, Program& program,
+                           HeadlessBackend& backend, std::ostream& out)
+    : scriptName_(std::move(scriptName)),
+      lines_(std::move(lines)),
+      program_(program),
+      backend_(backend),
+      out_(out),
+      names_(program, backend) {}
+
+void ScriptRunner::Fail(const Line& line, const std::string& message, int status) {
+  out_ << scriptName_ << ":" << line.number << ": " << message << std::endl;
+  if (status > status_) status_ = status;
+  stopping_ = true;
+  program_.App.Terminate();
+}
+
+void ScriptRunner::Need(const Line& line, size_t min, size_t max) {
+  if (line.args.size() < min || line.args.size() > max)
+    throw ScriptError("wrong number of arguments to '" + line.command + "'");
+}
+
+int ScriptRunner::Number(const Line& line, size_t index) {
+  int64_t v = 0;
+  if (index >= line.args.size() || !ParseInt(line.args[index], v))
+    throw ScriptError("'" + line.command + "' needs a number, not '" +
+                      (index < line.args.size() ? line.args[index] : "") + "'");
+  return static_cast<int>(v);
+}
+
+Event ScriptRunner::Mouse(EventKind kind, int x, int y, TMouseButton button) const {
+  Event e;
+  e.kind = kind;
+  e.window = program_.Main->Native();
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  if (kind == EventKind::MouseDown)
+    e.shift = button == TMouseButton::mbLeft ? ssLeft : button == TMouseButton::mbRight ? ssRight : ssMiddle;
+  return e;
+}
+
+void ScriptRunner::QueueKey(const Line& line) {
+  Need(line, 1, 1);
+  const std::string& name = line.args[0];
+  Event down;
+  down.kind = EventKind::KeyDown;
+  Event press;
+  press.kind = EventKind::KeyPress;
+  auto both = [&](Word key, char32_t ch) {
+    down.key = key;
+    queued_.push_back(down);
+    if (ch != 0) {
+      press.ch = ch;
+      queued_.push_back(press);
+    }
+  };
+  if (name == "escape") return both(VK_ESCAPE, 27);
+  if (name == "enter") return both(VK_RETURN, 13);
+  if (name == "backspace") return both(VK_BACK, 8);
+  if (name == "alt+enter") {
+    down.shift = ssAlt;
+    return both(VK_RETURN, 0);
+  }
+  if (name == "left") return both(VK_LEFT, 0);
+  if (name == "right") return both(VK_RIGHT, 0);
+  if (name == "home") return both(VK_HOME, 0);
+  if (name == "end") return both(VK_END, 0);
+  if (name == "delete") return both(VK_DELETE, 0);
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return both(static_cast<Word>(name[0] - 'a' + 'A'), name[0]);
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return both(static_cast<Word>(name[0]), name[0]);
+  if (name.size() >= 2 && name[0] == 'f') {
+    int64_t n = 0;
+    if (ParseInt(name.substr(1), n) && n >= 1 && n <= 12) return both(static_cast<Word>(VK_F1 + n - 1), 0);
+  }
+  throw ScriptError("unknown key '" + name + "'");
+}
+
+void ScriptRunner::Check(const Line& line) {
+  if (line.command == "expect") {
+    Need(line, 3, 3);
+    const std::string& name = line.args[0];
+    const std::string& op = line.args[1];
+    const std::string& wanted = line.args[2];
+    const Value actual = names_.Get(name);
+    bool ok = false;
+    if (const auto* n = std::get_if<int64_t>(&actual)) {
+      int64_t w = 0;
+      if (line.quoted[2] || !ParseInt(wanted, w)) throw ScriptError(name + " is a number; compare it with a number");
+      if (op == "==") ok = *n == w;
+      else if (op == "!=") ok = *n != w;
+      else if (op == "<") ok = *n < w;
+      else if (op == "<=") ok = *n <= w;
+      else if (op == ">") ok = *n > w;
+      else if (op == ">=") ok = *n >= w;
+      else throw ScriptError("operator '" + op + "' does not compare numbers");
+    } else {
+      const std::string& s = std::get<std::string>(actual);
+      if (op == "==") ok = s == wanted;
+      else if (op == "!=") ok = s != wanted;
+      else if (op == "contains") ok = s.find(wanted) != std::string::npos;
+      else throw ScriptError("operator '" + op + "' does not compare texts");
+    }
+    if (!ok) {
+      const bool text = std::holds_alternative<std::string>(actual);
+      Fail(line, "expected " + name + " " + op + " " + (line.quoted[2] ? "\"" + wanted + "\"" : wanted) + ", got " +
+                     (text ? "\"" + ToText(actual) + "\"" : ToText(actual)),
+           1);
+    }
+    return;
+  }
+  if (line.command == "expect-pixel") {
+    Need(line, 3, 3);
+    const int x = Number(line, 0), y = Number(line, 1);
+    uint8_t r = 0, g = 0, b = 0;
+    if (!ParseColour(line.args[2], r, g, b)) throw ScriptError("a colour is written #RRGGBB");
+    const HeadlessBackend::Window* w = backend_.FindWindow(program_.Main->Native());
+    if (!w || w->frame.Empty()) return Fail(line, "expected a presented frame, got none", 1);
+    if (!w->frame.Contains(x, y)) return Fail(line, "pixel " + std::to_string(x) + "," + std::to_string(y) +
+                                                        " lies outside the frame", 1);
+    const uint16_t got = w->frame.At(x, y);
+    if (got != Rgb565(r, g, b)) {
+      Rgb c = ExpandRgb565(got);
+      char actual[8];
+      std::snprintf(actual, sizeof actual, "#%02X%02X%02X", c.r, c.g, c.b);
+      Fail(line, "expected pixel " + std::to_string(x) + "," + std::to_string(y) + " == " + line.args[2] + ", got " +
+                     actual,
+           1);
+    }
+    return;
+  }
+  if (line.command == "expect-file") {
+    Need(line, 2, 2);
+    const std::string& state = line.args[1];
+    if (state != "exists" && state != "missing") throw ScriptError("expect-file PATH exists|missing");
+    const bool exists = GameFileExists(line.args[0]);
+    if (exists != (state == "exists"))
+      Fail(line, "expected file \"" + line.args[0] + "\" " + state + ", got " + (exists ? "exists" : "missing"), 1);
+  }
+}
+
+bool ScriptRunner::Execute(const Line& line, Event& event) {
+  const std::string& c = line.command;
+  if (script::IsCheck(c)) {
+    Check(line);
+    return false;
+  }
+  if (c == "seed") {
+    Need(line, 1, 1);
+    RandSeed(static_cast<uint32_t>(Number(line, 0)));
+  } else if (c == "frame") {
+    Need(line, 1, 1);
+    frameMs_ = Number(line, 0);
+  } else if (c == "tick") {
+    Need(line, 0, 1);
+    idlePasses_ = line.args.empty() ? 1 : Number(line, 0);
+  } else if (c == "wait") {
+    Need(line, 1, 1);
+    backend_.AdvanceClock(static_cast<uint32_t>(Number(line, 0)));
+  } else if (c == "move") {
+    Need(line, 2, 2);
+    queued_.push_back(Mouse(EventKind::MouseMove, Number(line, 0), Number(line, 1), TMouseButton::mbLeft));
+  } else if (c == "press" || c == "click") {
+    Need(line, 2, 3);
+    TMouseButton button = TMouseButton::mbLeft;
+    if (line.args.size() == 3) {
+      const std::string& b = line.args[2];
+      if (b == "right") button = TMouseButton::mbRight;
+      else if (b == "middle") button = TMouseButton::mbMiddle;
+      else if (b != "left") throw ScriptError("a button is left, right or middle");
+    }
+    const int x = Number(line, 0), y = Number(line, 1);
+    if (c == "click") queued_.push_back(Mouse(EventKind::MouseMove, x, y, button));
+    queued_.push_back(Mouse(EventKind::MouseDown, x, y, button));
+  } else if (c == "key") {
+    QueueKey(line);
+  } else if (c == "type") {
+    Need(line, 1, 1);
+    for (char32_t ch : Utf32(line.args[0])) {
+      Event e;
+      e.kind = EventKind::KeyPress;
+      e.ch = ch;
+      queued_.push_back(e);
+    }
+  } else if (c == "activate" || c == "deactivate") {
+    Need(line, 0, 0);
+    Event e;
+    e.kind = c == "activate" ? EventKind::Activate : EventKind::Deactivate;
+    queued_.push_back(e);
+  } else if (c == "close") {
+    Need(line, 0, 0);
+    Event e;
+    e.kind = EventKind::Close;
+    TForm* active = program_.App.ActiveForm();
+    e.window = active ? active->Native() : 0;
+    queued_.push_back(e);
+  } else if (c == "music-end") {
+    Need(line, 0, 0);
+    backend_.EndMusic();
+    Event e;
+    e.kind = EventKind::MusicEnd;
+    queued_.push_back(e);
+  } else if (c == "set") {
+    Need(line, 2, 2);
+    names_.Set(line.args[0], line.args[1]);
+  } else if (c == "shot") {
+    Need(line, 1, 1);
+    const HeadlessBackend::Window* w = backend_.FindWindow(program_.Main->Native());
+    if (!w || !WritePng(w->frame, line.args[0])) throw ScriptError("cannot write the frame to " + line.args[0]);
+  } else if (c == "dump") {
+    Need(line, 0, 0);
+    out_ << names_.DumpState() << std::endl;
+  } else if (c == "print") {
+    for (const std::string& name : line.args) out_ << name << "=" << ToText(names_.Get(name)) << std::endl;
+  }
+  if (!queued_.empty()) {
+    event = queued_.front();
+    queued_.pop_front();
+    return true;
+  }
+  return false;
+}
+
+bool ScriptRunner::Next(Event& event) {
+  if (stopping_) return false;
+  if (!queued_.empty()) {
+    event = queued_.front();
+    queued_.pop_front();
+    return true;
+  }
+  if (idlePasses_ > 0) {
+    --idlePasses_;
+    backend_.AdvanceClock(static_cast<uint32_t>(frameMs_));
+    return false;
+  }
+  while (next_ < lines_.size()) {
+    const Line& line = lines_[next_++];
+    try {
+      if (Execute(line, event)) return true;
+    } catch (const UnknownName& e) {
+      Fail(line, e.what(), 2);
+    } catch (const ScriptError& e) {
+      Fail(line, e.what(), 2);
+    } catch (const std::invalid_argument& e) {
+      Fail(line, e.what(), 2);
+    }
+    if (stopping_) return false;
+    if (idlePasses_ > 0) {
+      --idlePasses_;
+      backend_.AdvanceClock(static_cast<uint32_t>(frameMs_));
+      return false;
+    }
+  }
+  EndProgram();
+  return false;
+}
+
+void ScriptRunner::EndProgram() {
+  // The end of the script: the window system closes the main window.
+  stopping_ = true;
+  if (program_.Main && !program_.App.Terminated()) program_.Main->Close();
+  program_.App.Terminate();
+}
+
+void ScriptRunner::Finish() {
+  while (!stopping_ && next_ < lines_.size()) {
+    const Line& line = lines_[next_++];
+    if (!script::IsCheck(line.command)) {
+      Fail(line, "the program has ended; only checks may follow", 2);
+      break;
+    }
+    try {
+      Check(line);
+    } catch (const std::exception& e) {
+      Fail(line, e.what(), 2);
+    }
+  }
+}
+
+}  // namespace zumbra::script
