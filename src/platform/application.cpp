@@ -51,6 +51,7 @@ void Application::RunLoop(const std::function<bool()>& done) {
       Guarded([&] { Dispatch(event); });
       continue;
     }
+    if (terminated_ || done()) break;
     bool busy = false;
     Guarded([&] { busy = Idle(); });
     if (!busy && !terminated_ && !done()) backend_.WaitEvent(kIdleSleepMs);

@@ -1,0 +1,54 @@
+// One whole frame tick on the headless backend, beside the floor any frame costs: clearing an
+// 800x600 16-bit frame and copying it once.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "shell/program.h"
+
+namespace {
+
+using namespace zumbra;
+
+// A program with its display up at the given size, the way the first activation leaves it.
+struct RunningProgram {
+  HeadlessBackend backend;
+  Program program{backend};
+  RunningProgram(int width, int height) {
+    // The data folder sits beside the built game; the program finds it from there.
+    std::filesystem::current_path(std::filesystem::path(ZUMBRA_DATA_DIR).parent_path());
+    program.Main->Show();
+    program.Main->FormActivate();
+    program.Main->DXDraw.Display.Width = width;
+    program.Main->DXDraw.Display.Height = height;
+    program.Main->DXDraw.InitializeDisplay();
+  }
+};
+
+void FrameTick(benchmark::State& state) {
+  RunningProgram running(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    running.backend.AdvanceClock(16);
+    running.program.Main->DXTimerTimer(16);
+  }
+  state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)));
+}
+BENCHMARK(FrameTick)->Args({640, 480})->Args({800, 600});
+
+void MemoryFloorClearAndCopy800x600(benchmark::State& state) {
+  std::vector<uint16_t> frame(800 * 600), shown(800 * 600);
+  for (auto _ : state) {
+    std::fill(frame.begin(), frame.end(), 0);
+    benchmark::DoNotOptimize(frame.data());
+    std::copy(frame.begin(), frame.end(), shown.begin());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(MemoryFloorClearAndCopy800x600);
+
+}  // namespace
+
+BENCHMARK_MAIN();

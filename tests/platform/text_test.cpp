@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+
+namespace zumbra {
+namespace {
+
+// The bounding box of the pixels that differ from the background.
+struct Box {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+Box Ink(const Surface16& s, uint16_t background) {
+  Box b;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x)
+      if (s.At(x, y) != background) {
+        b.left = std::min(b.left, x);
+        b.top = std::min(b.top, y);
+        b.right = std::max(b.right, x);
+        b.bottom = std::max(b.bottom, y);
+      }
+  return b;
+}
+
+TEST(TextCanvas, WritesBlackTextAtItsTopLeftOverAClearBackground) {
+  FontCache fonts;
+  Surface16 surface(200, 60);
+  const uint16_t white = Rgb565(255, 255, 255);
+  surface.Fill(white);
+  TCanvas canvas(fonts, &surface);
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Name = "Times New Roman";
+  canvas.Font.SetSize(12);  // 16 pixels
+  canvas.Font.Bold = true;
+  canvas.Font.Color = clBlack;
+  canvas.TextOut(20, 10, "Очки:");
+  Box ink = Ink(surface, white);
+  ASSERT_GE(ink.right, 0) << "no font was found for Times New Roman";
+  EXPECT_GE(ink.left, 20);
+  EXPECT_LT(ink.left, 24);
+  EXPECT_GE(ink.top, 10);
+  EXPECT_LE(ink.bottom, 10 + 20);
+  EXPECT_GT(ink.bottom - ink.top, 8);  // capitals of a 16-pixel face
+  // Somewhere the strokes are solid black.
+  bool solid = false;
+  for (int y = ink.top; y <= ink.bottom; ++y)
+    for (int x = ink.left; x <= ink.right; ++x) solid = solid || surface.At(x, y) == 0;
+  EXPECT_TRUE(solid);
+}
+
+TEST(TextCanvas, TextIsClippedAtTheSurfaceEdges) {
+  FontCache fonts;
+  Surface16 surface(30, 10);
+  TCanvas canvas(fonts, &surface);
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Color = clWhite;
+  canvas.Font.SetSize(24);
+  canvas.TextOut(-15, -12, "1000");
+  canvas.TextOut(25, 5, "1000");
+  SUCCEED();  // nothing written outside the surface (the sanitizer build watches)
+}
+
+TEST(TextCanvas, RenderedStringsAreKept) {
+  FontCache fonts;
+  Surface16 surface(100, 40);
+  TCanvas canvas(fonts, &surface);
+  canvas.Font.Name = "Times New Roman";
+  canvas.Font.SetSize(24);
+  for (int i = 0; i < 10; ++i) canvas.TextOut(0, 0, "42");
+  canvas.TextOut(0, 0, "43");
+  EXPECT_EQ(fonts.CachedStrings(), 2u);
+}
+
+TEST(TextCanvas, PointSizesFollowA96DotDisplay) {
+  TFont font;
+  for (auto [points, pixels] : {std::pair{12, 16}, {24, 32}, {16, 21}, {8, 11}}) {
+    font.SetSize(points);
+    EXPECT_EQ(font.PixelHeight(), pixels) << points << " pt";
+  }
+}
+
+}  // namespace
+}  // namespace zumbra

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "headless_fixture.h"
+#include "platform/dx_timer.h"
+
+namespace zumbra {
+namespace {
+
+TEST(RoundedFrameRate, RoundsHalvesToTheEvenNeighbour) {
+  struct Case {
+    uint32_t frames, elapsed;
+    int expected;
+  };
+  for (const Case& c : std::vector<Case>{{63, 1008, 62},  // 62.5
+                                         {125, 1000, 125},
+                                         {1, 2000, 0},    // 0.5
+                                         {3, 2000, 2},    // 1.5
+                                         {5, 2000, 2},    // 2.5
+                                         {7, 2000, 4},    // 3.5
+                                         {61, 1001, 61},  // 60.94
+                                         {0, 1000, 0}}) {
+    EXPECT_EQ(RoundedFrameRate(c.frames, c.elapsed), c.expected) << c.frames << " in " << c.elapsed;
+  }
+}
+
+struct TimerFixture : ::testing::Test {
+  testing::HeadlessApp h;
+  TDXTimer timer{h.app};
+  std::vector<int32_t> lags;
+  TimerFixture() {
+    timer.SetInterval(0);
+    timer.OnTimer = [this](int32_t lag) { lags.push_back(lag); };
+  }
+};
+
+TEST_F(TimerFixture, EnablingRestartsTheClockButEnablingAgainDoesNot) {
+  h.backend.SetClock(1000);
+  timer.SetEnabled(true);  // the clock starts here
+  h.Idle(1, 30);
+  h.Do([this] { timer.SetEnabled(true); });  // already on: the clock keeps running
+  h.Idle(1, 20);
+  h.Do([this] { timer.SetEnabled(false); });
+  h.Idle(1, 500);  // off: no tick
+  h.Do([this] { timer.SetEnabled(true); });
+  h.Idle(1, 7);  // counts from the new start only
+  h.app.Run();
+  EXPECT_EQ(lags, (std::vector<int32_t>{30, 20, 7}));
+}
+
+TEST_F(TimerFixture, IntervalHoldsTicksBackAndDividesTheLag) {
+  timer.SetInterval(5);
+  timer.SetEnabled(true);
+  h.Idle(1, 4);   // 4 ms: too early
+  h.Idle(1, 1);   // 5 ms: tick, lag 1
+  h.Idle(1, 9);   // lag 1
+  h.Idle(1, 10);  // lag 2
+  h.app.Run();
+  EXPECT_EQ(lags, (std::vector<int32_t>{1, 1, 2}));
+}
+
+TEST_F(TimerFixture, NoTimeAtAllStillCountsOne) {
+  timer.SetEnabled(true);
+  h.Idle(3, 0);
+  h.app.Run();
+  EXPECT_EQ(lags, (std::vector<int32_t>{1, 1, 1}));
+}
+
+TEST_F(TimerFixture, ActivationReachesTheTimersHandlers) {
+  std::vector<std::string> seen;
+  timer.OnActivate = [&] { seen.push_back("activate"); };
+  timer.OnDeactivate = [&] { seen.push_back("deactivate"); };
+  Event off, on;
+  off.kind = EventKind::Deactivate;
+  on.kind = EventKind::Activate;
+  h.Send(off);
+  h.Send(off);  // no change, nothing heard
+  h.Send(on);
+  h.app.Run();
+  // Showing the main window activates the program first.
+  EXPECT_EQ(seen, (std::vector<std::string>{"activate", "deactivate", "activate"}));
+}
+
+}  // namespace
+}  // namespace zumbra
