@@ -31,6 +31,10 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
 std::filesystem::path MapGamePath(std::string_view gamePath) {
   std::filesystem::path result;
   size_t start = 0;
+  if (!gamePath.empty() && (gamePath[0] == '/' || gamePath[0] == '\\')) {
+    result = "/";  // an absolute path stays absolute
+    start = 1;
+  }
   while (start <= gamePath.size()) {
     size_t end = gamePath.find_first_of("\\/", start);
     if (end == std::string_view::npos) end = gamePath.size();

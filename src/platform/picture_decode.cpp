@@ -1,0 +1,95 @@
+// Reading a picture file by its game path: find it whatever the letter case, read it whole, and
+// pick the decoder by the file's ending.
+#include "platform/picture_decode.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/file_path.h"
+
+namespace zumbra {
+namespace {
+
+// The largest bitmap the side limit allows (8192 x 8192 at 32 bits) with room for its headers; a
+// bigger file cannot be a picture we would accept, so it is not read at all.
+constexpr off_t kMaxPictureFileSize = off_t{320} << 20;
+
+[[noreturn]] void ThrowOpenError(std::string_view gamePath, const std::string& reason) {
+  throw EFOpenError("Cannot open file \"" + std::string(gamePath) + "\". " + reason);
+}
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::vector<uint8_t> ReadWholeFile(std::string_view gamePath) {
+  const std::filesystem::path path = MapGamePath(gamePath);
+  // Without O_NONBLOCK, opening a pipe that someone named like a picture would wait forever.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.get() < 0) ThrowOpenError(gamePath, SystemReason(errno));
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) ThrowOpenError(gamePath, SystemReason(errno));
+  if (S_ISDIR(info.st_mode)) ThrowOpenError(gamePath, SystemReason(EISDIR));
+  if (!S_ISREG(info.st_mode)) ThrowOpenError(gamePath, "Not a regular file");
+  if (info.st_size > kMaxPictureFileSize) ThrowInvalidPicture(std::string(gamePath), "the file is too large");
+
+  std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+  size_t filled = 0;
+  while (filled < bytes.size()) {
+    ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowOpenError(gamePath, SystemReason(errno));
+    if (got == 0) break;  // the file shrank while we read it
+    filled += static_cast<size_t>(got);
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+// The ending of the path's last component, in lower case: "bmp" for "DATA\MENU\P1.BMP".
+std::string Ending(std::string_view gamePath) {
+  size_t nameStart = gamePath.find_last_of("\\/");
+  std::string_view name = nameStart == std::string_view::npos ? gamePath : gamePath.substr(nameStart + 1);
+  size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  std::string ending(name.substr(dot + 1));
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ending;
+}
+
+}  // namespace
+
+void ThrowInvalidPicture(const std::string& fileName, std::string_view reason) {
+  throw EInvalidGraphic("Invalid picture file \"" + fileName + "\": " + std::string(reason));
+}
+
+DecodedPicture ReadPictureFile(std::string_view gamePath) {
+  const std::string name(gamePath);
+  const std::string ending = Ending(gamePath);
+  // The ending decides before the file is touched, as it would for any picture kind we lack.
+  if (ending == "bmp") return DecodeBmp(ReadWholeFile(gamePath), name);
+  if (ending == "jpg" || ending == "jpeg") return DecodeJpeg(ReadWholeFile(gamePath), name);
+  ThrowInvalidPicture(name, ending.empty() ? std::string("the file name has no extension")
+                                           : "unknown picture file extension (." + ending + ")");
+}
+
+}  // namespace zumbra

@@ -1,0 +1,129 @@
+// Reading picture files by their game paths: any letter case finds the file, the ending picks the
+// decoder, and a file that cannot be opened says which file and why.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "bmp_builder.h"
+#include "jpeg_encoder.h"
+#include "platform/picture_decode.h"
+
+namespace zumbra::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test runs in a fresh folder of its own, made the current one (game paths are relative).
+class PictureFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "zumbra-pictures-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    fs::current_path(folder_);
+  }
+
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+
+  static void Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+  }
+
+  static std::vector<uint8_t> SmallBmp() {
+    return BuildBmp({.width = 3, .height = 1, .pixels = Rows({{0, 0, 0, 0, 0, 0, 0, 0, 0}})});
+  }
+
+  static std::vector<uint8_t> SmallJpeg() {
+    JpegSource source{.width = 5, .height = 4};
+    source.samples.assign(5 * 4 * 3, 200);
+    return EncodeJpeg(source);
+  }
+
+  template <typename Error>
+  static std::string MessageOf(std::string_view gamePath) {
+    try {
+      ReadPictureFile(gamePath);
+    } catch (const Error& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << gamePath << " was read without complaint";
+    return {};
+  }
+
+ private:
+  fs::path previous_;
+  fs::path folder_;
+};
+
+struct Lookup {
+  const char* name;
+  const char* onDisk;
+  const char* gamePath;
+  bool jpeg;
+};
+
+TEST_F(PictureFile, FindsTheFileWhateverTheLetterCaseAndDecodesByTheEnding) {
+  const Lookup lookups[] = {
+      {"bitmap", "data/menu/x.bmp", "DATA\\Menu\\X.BMP", false},
+      {"jpg", "data/levels/bk1.jpg", "data\\LEVELS\\BK1.JPG", true},
+      {"jpeg", "data/Pics/a.jpeg", "data\\pics\\A.Jpeg", true},
+      {"forward slashes too", "data/cursors/mouse.bmp", "data/Cursors/Mouse.bmp", false},
+  };
+  for (const Lookup& l : lookups) {
+    SCOPED_TRACE(l.name);
+    Write(l.onDisk, l.jpeg ? SmallJpeg() : SmallBmp());
+    DecodedPicture picture = ReadPictureFile(l.gamePath);
+    EXPECT_EQ(picture.width, l.jpeg ? 5 : 3);
+    EXPECT_EQ(picture.height, l.jpeg ? 4 : 1);
+  }
+}
+
+TEST_F(PictureFile, MissingFileGivesTheOpenErrorWithTheSystemsReason) {
+  Write("data/menu/nz.bmp", SmallBmp());
+  EXPECT_EQ(MessageOf<EFOpenError>("data\\menu\\au.bmp"),
+            "Cannot open file \"data\\menu\\au.bmp\". No such file or directory");
+  EXPECT_EQ(MessageOf<EFOpenError>("data\\nowhere\\au.bmp"),
+            "Cannot open file \"data\\nowhere\\au.bmp\". No such file or directory");
+}
+
+TEST_F(PictureFile, FolderNamedLikeAPictureCannotBeOpened) {
+  fs::create_directories("data/menu/p1.bmp");
+  EXPECT_EQ(MessageOf<EFOpenError>("data\\menu\\p1.bmp"),
+            "Cannot open file \"data\\menu\\p1.bmp\". Is a directory");
+}
+
+TEST_F(PictureFile, UnknownEndingIsRefusedWithTheFileNamed) {
+  Write("data/menu/p1.png", SmallBmp());
+  Write("data/menu/p1", SmallBmp());
+  EXPECT_EQ(MessageOf<EInvalidGraphic>("data\\menu\\p1.png"),
+            "Invalid picture file \"data\\menu\\p1.png\": unknown picture file extension (.png)");
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"data\\menu\\p1\": ",
+                      MessageOf<EInvalidGraphic>("data\\menu\\p1"));
+  // The ending decides even for a file that is not there.
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "(.gif)",
+                      MessageOf<EInvalidGraphic>("data\\menu\\none.gif"));
+}
+
+TEST_F(PictureFile, ContentThatDoesNotMatchTheEndingIsADecodingError) {
+  Write("data/menu/p1.bmp", SmallJpeg());
+  Write("data/menu/mnu001.jpg", SmallBmp());
+  Write("data/menu/empty.bmp", {});
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"data\\menu\\p1.bmp\": not a Windows bitmap",
+                      MessageOf<EInvalidGraphic>("data\\menu\\p1.bmp"));
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"data\\menu\\mnu001.jpg\": ",
+                      MessageOf<EInvalidGraphic>("data\\menu\\mnu001.jpg"));
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "the file is empty",
+                      MessageOf<EInvalidGraphic>("data\\menu\\empty.bmp"));
+}
+
+}  // namespace
+}  // namespace zumbra::test
