@@ -13,8 +13,13 @@ void TMainForm::DXTimerTimer(int32_t lagCount) {
   if (!DXDraw.SurfaceReady()) return;
 
   DXInput.PollInput();
+  // Every sprite moves, which may count hits and escapes, finish a wave or end the game; the
+  // sprites killed meanwhile go before anything is drawn.
+  DXSpriteEngine.Engine.AdvanceAll(lagCount);
+  DXSpriteEngine.Engine.PurgeKilled();
 
   DXDraw.ClearSurface();
+  DXSpriteEngine.Engine.RenderAll();
 
   TCanvas& canvas = DXDraw.AcquireCanvas();
   // The text settings every screen starts from, whether or not it writes anything.

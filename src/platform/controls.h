@@ -1,8 +1,9 @@
 #pragma once
-// Controls that a form lays out and paints: labels for now; the forms that need more add theirs.
+// Controls that a form lays out and paints: labels, pictures and progress gauges.
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/picture_decode.h"
 #include "platform/keys.h"
 
 namespace zumbra {
@@ -30,6 +31,36 @@ class TLabel : public TControl {
   TColor Color = clWhite;  // the background when not transparent
 
   void Paint(Surface16& surface, TCanvas& canvas) override;
+};
+
+// A picture shown at the control's top-left corner, clipped to the control.
+class TImage : public TControl {
+ public:
+  // Replaces the picture with a picture file's (game path); raises the decoder's errors.
+  void LoadFromFile(std::string_view gamePath);
+  void Paint(Surface16& surface, TCanvas& canvas) override;
+
+ private:
+  Surface16 picture_;
+};
+
+// A horizontal progress bar. The value stays within MinValue and MaxValue.
+class TGauge : public TControl {
+ public:
+  int MinValue = 0;
+  int MaxValue = 100;
+  bool ShowText = true;
+  TColor ForeColor = clBlack;
+  TColor BackColor = clWhite;
+
+  int Progress() const { return progress_; }
+  // Sets the value; true when the bar as shown changed (the form then repaints).
+  bool SetProgress(int value);
+  void Paint(Surface16& surface, TCanvas& canvas) override;
+
+ private:
+  int FilledWidth() const;
+  int progress_ = 0;
 };
 
 }  // namespace zumbra

@@ -172,9 +172,10 @@ WindowConfig TForm::DesiredConfig() const {
     c.clientWidth = clientWidth_;
     c.clientHeight = clientHeight_;
   }
-  // A window moved far off the desktop is out of sight; a full-screen display is always seen.
+  // A window moved off the desktop is out of sight, full screen or not: that is how the main
+  // window stays hidden until the loading brings it into view.
   const bool offDesktop = left_ + c.clientWidth <= 0 || top_ + c.clientHeight <= 0;
-  c.visible = visible_ && (c.fullScreen || !offDesktop);
+  c.visible = visible_ && !offDesktop;
   return c;
 }
 

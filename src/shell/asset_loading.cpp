@@ -1,8 +1,124 @@
+// The loading of every picture, once per run, behind the small loading window with its progress
+// bar. It ends by creating the two backdrops, choosing the music and bringing the main window into
+// view. A file that fails stops it there; the next activation of the main window starts it again.
+#include <string>
+#include <vector>
+
+#include "loop/game_state.h"
+#include "platform/file_path.h"
+#include "play/backdrops.h"
+#include "shell/forms.h"
 #include "shell/main_form.h"
 
 namespace zumbra {
+namespace {
 
-// The loading of the pictures, run once by the first activation of the main window.
-void TMainForm::Button1Click() {}
+enum class Key { Opaque, WhiteBefore, WhiteAfter, Unchanged };
+
+struct PictureFile {
+  std::string key;
+  std::string file;
+  Key transparency;
+  int gauge;
+};
+
+// The pictures in the order they load, with the colour key each gets and the progress each is worth.
+std::vector<PictureFile> LoadingOrder() {
+  std::vector<PictureFile> order = {
+      {"panel", "data\\interface\\panel.jpg", Key::Opaque, 1},
+      {"yn", "data\\interface\\yn.jpg", Key::Opaque, 1},
+      {"teaser", "data\\interface\\egg.jpg", Key::Opaque, 2},
+      {"y", "data\\interface\\y.bmp", Key::WhiteBefore, 1},
+      {"n", "data\\interface\\n.bmp", Key::WhiteBefore, 1},
+      {"nz", "data\\menu\\nz.bmp", Key::WhiteBefore, 1},
+      {"au", "data\\menu\\au.bmp", Key::WhiteBefore, 1},
+      {"gov", "data\\menu\\gov.bmp", Key::WhiteBefore, 1},
+      {"read", "data\\menu\\read.bmp", Key::WhiteBefore, 1},
+      {"rec", "data\\menu\\rec.bmp", Key::WhiteBefore, 1},
+      {"pu", "data\\effects\\pu.bmp", Key::WhiteBefore, 1},
+      {"mouse", "data\\cursors\\mouse.bmp", Key::WhiteBefore, 1},
+      {"mouse2", "data\\cursors\\mouse2.bmp", Key::WhiteBefore, 1},
+      {"background", "data\\menu\\mnu001.jpg", Key::Unchanged, 3},
+  };
+  auto add = [&](const std::string& key, const std::string& file, Key k, int gauge) {
+    order.push_back({key, file, k, gauge});
+  };
+  for (int i = 1; i <= 5; ++i) {
+    const std::string n = std::to_string(i);
+    add("p" + n, "data\\menu\\p" + n + ".bmp", Key::WhiteAfter, 2);
+  }
+  for (int i = 1; i <= 10; ++i) {
+    const std::string n = std::to_string(i);
+    add("bk" + n, "data\\levels\\bk" + n + ".jpg", Key::Unchanged, 2);
+  }
+  for (int i = 1; i <= 3; ++i) {
+    const std::string n = std::to_string(i);
+    add("d" + n, "data\\effects\\shoot" + n + ".bmp", Key::WhiteAfter, 5);
+  }
+  for (int i = 1; i <= 5; ++i) {
+    const std::string n = std::to_string(i);
+    add("s" + n, "data\\effects\\s" + n + ".bmp", Key::WhiteAfter, 5);
+  }
+  for (int k = 1; k <= 3; ++k)
+    for (int f = 1; f <= 4; ++f) {
+      const std::string kf = std::to_string(k) + std::to_string(f);
+      add("m" + kf, "data\\zu\\zumbra" + kf + ".bmp", Key::WhiteAfter, 1);
+    }
+  return order;
+}
+
+}  // namespace
+
+void TMainForm::GaugeStep(int n) {
+  if (Form2->Gauge1.SetProgress(Form2->Gauge1.Progress() + n)) Form2->Repaint();
+}
+
+void TMainForm::Button1Click() {
+  Form2->Show();
+  Form2->Image1.LoadFromFile("data\\intro\\intro.bmp");
+  Form2->Repaint();
+
+  Form2->Label2.Caption = "Инициализация";
+  Form2->Repaint();
+  Game.FadeLevel = 250;
+  Game.CurScreen = ScreenMenu;
+  Game.NextScreen = ScreenMenu;
+  Game.FadeRising = 0;
+  GaugeStep(5);
+
+  Form2->Label2.Caption = "Изображения";
+  Form2->Repaint();
+  for (const PictureFile& p : LoadingOrder()) {
+    TPictureCollectionItem& item = ImageList.FindPicture(p.key);
+    if (p.transparency == Key::Opaque) item.Transparent = false;
+    if (p.transparency == Key::WhiteBefore) item.TransparentColor = clWhite;
+    LoadPictureFile(item, p.file);
+    if (p.transparency == Key::WhiteAfter) item.TransparentColor = clWhite;
+    GaugeStep(p.gauge);
+  }
+
+  Form2->Label2.Caption = "Спрайты";
+  Form2->Repaint();
+  CreateMenuBackdrop(*this);
+  GaugeStep(5);
+  CreateLevelBackdrop(*this);
+  GaugeStep(5);
+
+  // Music is there when its file is; the WAVE file wins over the MP3 one.
+  Game.MusicOn = 0;
+  for (const char* file : {"Data\\Music\\Zumbra3.wav", "Data\\Music\\Zumbra3.mp3"}) {
+    if (!GameFileExists(file)) continue;
+    Game.MusicOn = 1;
+    MediaPlayer1.FileName = file;
+    MediaPlayer1.Open();
+    break;
+  }
+  GaugeStep(10);
+
+  // The window was a plain hidden one all along; this is no close by the player.
+  Form2->Hide();
+  SetLeft(0);
+  SetTop(0);
+}
 
 }  // namespace zumbra

@@ -4,13 +4,20 @@
 #include "platform/application.h"
 #include "platform/random.h"
 #include "records/records_file.h"
+#include "shell/picture_catalogue.h"
 
 namespace zumbra {
 
 TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(Application& app)
-    : TForm(app, "MainForm", "Zumbra 3!", Kind::Window), DXTimer(app), DXDraw(*this), DXInput(app.GetBackend()) {
+    : TForm(app, "MainForm", "Zumbra 3!", Kind::Window),
+      DXTimer(app),
+      DXDraw(*this),
+      DXSpriteEngine(DXDraw),
+      DXInput(app.GetBackend()),
+      ImageList(DXDraw),
+      MediaPlayer1(app) {
   MainForm = this;
   SetBorderStyle(TBorderStyle::bsNone);
   SetBorderIcons(biSystemMenu | biMinimize);
@@ -38,7 +45,12 @@ TMainForm::TMainForm(Application& app)
   };
 
   DXInput.ActiveOnly = true;
+  DeclarePictures(ImageList);
   Label1.Visible = false;
+  MediaPlayer1.Visible = false;
+  MediaPlayer1.AutoOpen = false;
+  MediaPlayer1.AutoRewind = true;
+  MediaPlayer1.Shareable = false;
 
   OnActivate = [this] { FormActivate(); };
   OnKeyDown = [this](Word& key, TShiftState shift) { FormKeyDown(key, shift); };

@@ -9,6 +9,9 @@
 #include "platform/dx_input.h"
 #include "platform/dx_timer.h"
 #include "platform/form.h"
+#include "platform/image_list.h"
+#include "platform/media_player.h"
+#include "platform/sprites.h"
 
 namespace zumbra {
 
@@ -20,8 +23,11 @@ class TMainForm : public TForm {
   // Components, in the order of their declaration.
   TDXTimer DXTimer;
   TDXDraw DXDraw;
+  TDXSpriteEngine DXSpriteEngine;
   TDXInput DXInput;
+  TDXImageList ImageList;
   TLabel Label1;  // hidden: carries the last code typed into the cheat console
+  TMediaPlayer MediaPlayer1;
 
   // Handlers.
   void FormCreate();
@@ -38,6 +44,9 @@ class TMainForm : public TForm {
 
   // The routines of the hidden buttons, which the game calls by name.
   void Button1Click();  // load the pictures
+
+  // The loading window's progress bar moves on by n.
+  void GaugeStep(int n);
 };
 
 // The program's windows, each reachable from anywhere as soon as it exists.

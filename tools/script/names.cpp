@@ -1,6 +1,7 @@
 #include "names.h"
 
 #include <charconv>
+#include <cstdio>
 #include <vector>
 
 #include "loop/game_state.h"
@@ -99,10 +100,49 @@ const char* MusicStateName(HeadlessBackend::MusicState s) {
 
 int64_t Flag(bool b) { return b ? 1 : 0; }
 
+// "Sprite[I].Field": the I-th sprite in creation order, from 0, and the field's name.
+TSprite& SpriteOf(TSpriteEngine& engine, const std::string& rest, const std::string& whole, std::string& field) {
+  const size_t close = rest.find("].");
+  int64_t index = -1;
+  if (rest.rfind("Sprite[", 0) != 0 || close == std::string::npos) throw UnknownName("unknown name '" + whole + "'");
+  const std::string number = rest.substr(7, close - 7);
+  auto [p, ec] = std::from_chars(number.data(), number.data() + number.size(), index);
+  if (ec != std::errc() || p != number.data() + number.size() || index < 0)
+    throw UnknownName("unknown name '" + whole + "'");
+  if (static_cast<size_t>(index) >= engine.Count())
+    throw std::invalid_argument("there is no sprite " + number + " (" + std::to_string(engine.Count()) + " live)");
+  field = rest.substr(close + 2);
+  return engine.At(static_cast<size_t>(index));
+}
+
+// LiveCount, DrawnCount, Count.<class> and Sprite[I].<field> of the sprite engine.
+Value SpriteValue(TSpriteEngine& engine, const std::string& rest, const std::string& whole) {
+  if (rest == "LiveCount") return int64_t{engine.LiveCount()};
+  if (rest == "DrawnCount") return int64_t{engine.DrawnCount()};
+  if (rest.rfind("Count.", 0) == 0) {
+    const std::string cls = rest.substr(6);
+    int64_t n = 0;
+    for (size_t i = 0; i < engine.Count(); ++i) n += cls == engine.At(i).ClassName();
+    return n;
+  }
+  std::string field;
+  TSprite& sprite = SpriteOf(engine, rest, whole, field);
+  if (field == "Class") return std::string(sprite.ClassName());
+  double v = 0;
+  if (!sprite.Field(field, v)) throw UnknownName("unknown sprite field '" + whole + "'");
+  if (v == static_cast<double>(static_cast<int64_t>(v))) return static_cast<int64_t>(v);
+  return v;
+}
+
 }  // namespace
 
 std::string ToText(const Value& value) {
   if (const auto* n = std::get_if<int64_t>(&value)) return std::to_string(*n);
+  if (const auto* d = std::get_if<double>(&value)) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", *d);
+    return buf;
+  }
   return std::get<std::string>(value);
 }
 
@@ -128,6 +168,9 @@ Value Names::Get(const std::string& name) const {
   if (name == "MainForm.Label1.Caption") return main.Label1.Caption;
   if (name == "Form1.Visible") return Flag(program_.NameEntry->Visible());
   if (name == "Form2.Visible") return Flag(program_.Loading->Visible());
+  if (name == "Form2.Gauge1.Progress") return int64_t{program_.Loading->Gauge1.Progress()};
+  if (name == "Form2.Label2.Caption") return program_.Loading->Label2.Caption;
+  if (name.rfind("DXSpriteEngine.", 0) == 0) return SpriteValue(main.DXSpriteEngine.Engine, name.substr(15), name);
   if (name == "Form3.Visible") return Flag(program_.Console->Visible());
   if (name == "Music.State") return std::string(MusicStateName(backend_.Music()));
   if (name == "Music.FileName") return backend_.MusicFile();
@@ -146,6 +189,16 @@ void Names::Set(const std::string& name, const std::string& value) {
   if (name == "DXTimer.Enabled") return main.DXTimer.SetEnabled(ParseNumber(value) != 0);
   if (name == "MainForm.Label1.Caption") {
     main.Label1.Caption = value;
+    return;
+  }
+  if (name.rfind("DXSpriteEngine.Sprite[", 0) == 0) {
+    std::string field;
+    TSprite& sprite = SpriteOf(main.DXSpriteEngine.Engine, name.substr(15), name, field);
+    double v = 0;
+    auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+    if (ec != std::errc() || p != value.data() + value.size()) throw std::invalid_argument("not a number: " + value);
+    if (!sprite.SetField(field, v))
+      throw UnknownName("unknown sprite field '" + name + "'");
     return;
   }
   throw UnknownName("unknown or read-only name '" + name + "'");

@@ -12,7 +12,8 @@
 
 namespace zumbra::script {
 
-using Value = std::variant<int64_t, std::string>;
+// A number (whole, or with a fraction for sprite positions) or a text.
+using Value = std::variant<int64_t, double, std::string>;
 
 struct UnknownName : std::runtime_error {
   using std::runtime_error::runtime_error;

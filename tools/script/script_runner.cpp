@@ -133,15 +133,20 @@ void ScriptRunner::Check(const Line& line) {
     const std::string& wanted = line.args[2];
     const Value actual = names_.Get(name);
     bool ok = false;
-    if (const auto* n = std::get_if<int64_t>(&actual)) {
-      int64_t w = 0;
-      if (line.quoted[2] || !ParseInt(wanted, w)) throw ScriptError(name + " is a number; compare it with a number");
-      if (op == "==") ok = *n == w;
-      else if (op == "!=") ok = *n != w;
-      else if (op == "<") ok = *n < w;
-      else if (op == "<=") ok = *n <= w;
-      else if (op == ">") ok = *n > w;
-      else if (op == ">=") ok = *n >= w;
+    if (!std::holds_alternative<std::string>(actual)) {
+      double w = 0;
+      const char* end = wanted.data() + wanted.size();
+      auto [p, ec] = std::from_chars(wanted.data(), end, w);
+      if (line.quoted[2] || ec != std::errc() || p != end)
+        throw ScriptError(name + " is a number; compare it with a number");
+      const double n = std::holds_alternative<int64_t>(actual) ? static_cast<double>(std::get<int64_t>(actual))
+                                                               : std::get<double>(actual);
+      if (op == "==") ok = n == w;
+      else if (op == "!=") ok = n != w;
+      else if (op == "<") ok = n < w;
+      else if (op == "<=") ok = n <= w;
+      else if (op == ">") ok = n > w;
+      else if (op == ">=") ok = n >= w;
       else throw ScriptError("operator '" + op + "' does not compare numbers");
     } else {
       const std::string& s = std::get<std::string>(actual);

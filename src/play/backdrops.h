@@ -1,0 +1,27 @@
+#pragma once
+// The two full-screen backdrops, behind every other sprite: the menu's, shown behind the menu and
+// the information screens, and the level's, shown in play and behind the quit question, with the
+// picture of the level being played.
+#include "platform/sprites.h"
+
+namespace zumbra {
+
+class TMainForm;
+
+class TMenuSprite : public TImageSprite {
+ public:
+  void Advance(int32_t moveCount) override;
+  const char* ClassName() const override { return "TMenuSprite"; }
+};
+
+class TFonSprite : public TImageSprite {
+ public:
+  void Advance(int32_t moveCount) override;
+  const char* ClassName() const override { return "TFonSprite"; }
+};
+
+// Made once, at the end of the loading, in this order.
+void CreateMenuBackdrop(TMainForm& form);
+void CreateLevelBackdrop(TMainForm& form);
+
+}  // namespace zumbra
