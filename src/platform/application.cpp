@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/form.h"
 #include "platform/message_box.h"
@@ -86,22 +87,35 @@ int Application::ShowModal(TForm& form) {
   form.modal_ = false;
   std::erase(modalStack_, &form);
   form.Hide();
-  // The window beneath takes the focus back, and hears of it.
+  // The window beneath takes the focus back, and hears of it: the next modal form out, else the
+  // main window when it is on screen, else whichever window of ours is (the loading window after
+  // a failed loading, which must not start the loading again by itself).
   if (!terminated_) {
-    if (TForm* next = ActiveForm()) Guarded([&] { next->Activate(); });
+    TForm* next = !modalStack_.empty() ? modalStack_.back() : OverlayHost();
+    if (next) Guarded([&] { next->Activate(); });
   }
   return form.ModalResult;
 }
 
 void Application::ShowMessage(const std::string& text) {
   if (showingError_ && messageBoxes_.size() > 8) return;  // an error loop must not nest without end
-  const TForm::Kind kind = OverlayHost() ? TForm::Kind::Overlay : TForm::Kind::Window;
-  TMessageForm box(*this, text, kind);
+  // Drawn over the window beneath when it fits there, else as a small window of its own.
+  TForm* host = OverlayHost();
+  const Surface16* hostFrame = host ? &Shown(*host).frame : nullptr;
+  auto fits = [&](const TForm& box) {
+    return hostFrame && box.ClientWidth() <= hostFrame->Width() && box.ClientHeight() <= hostFrame->Height();
+  };
+  std::optional<TMessageForm> box;
+  box.emplace(*this, text, TForm::Kind::Overlay);
+  if (!fits(*box)) {
+    box.reset();
+    box.emplace(*this, text, TForm::Kind::Window);
+  }
   ++messageBoxCount_;
-  messageBoxes_.push_back(&box);
+  messageBoxes_.push_back(&*box);
   const bool wasShowing = showingError_;
   showingError_ = true;
-  box.ShowModal();
+  box->ShowModal();
   showingError_ = wasShowing;
   messageBoxes_.pop_back();
 }

@@ -2,7 +2,7 @@
 # run-scenario.sh DRIVER SCRIPT WORKDIR DATADIR
 # Runs one scenario script in a fresh working folder: the data tree linked in, the script's
 # fixture folder (SCRIPT without .zs, plus .fixture) copied over it; paths listed in the
-# fixture's REMOVE file are taken away.
+# fixture's REMOVE file are moved aside into removed/.
 set -eu
 driver=$1 script=$2 work=$3 data=$4
 rm -rf "$work"
@@ -14,9 +14,14 @@ fi
 fixture="${script%.zs}.fixture"
 if [ -d "$fixture" ]; then
   cp -r --remove-destination "$fixture/." "$work/"
-  # A fixture takes files away by listing them, one path a line, in REMOVE.
+  # A fixture takes files away by listing them, one path a line, in REMOVE; they wait under
+  # removed/ for a script that puts them back.
   if [ -f "$work/REMOVE" ]; then
-    while IFS= read -r path; do [ -n "$path" ] && rm -rf "$work/$path"; done < "$work/REMOVE"
+    while IFS= read -r path; do
+      [ -n "$path" ] || continue
+      mkdir -p "$work/removed/$(dirname "$path")"
+      mv "$work/$path" "$work/removed/$path"
+    done < "$work/REMOVE"
     rm -f "$work/REMOVE"
   fi
 fi

@@ -115,6 +115,25 @@ TSprite& SpriteOf(TSpriteEngine& engine, const std::string& rest, const std::str
   return engine.At(static_cast<size_t>(index));
 }
 
+// ImageList.<key>.Width, .Height, .Transparent or .TransparentColor of a picture-list item.
+Value PictureValue(TDXImageList& list, const std::string& whole) {
+  const std::string rest = whole.substr(10);
+  const size_t dot = rest.rfind('.');
+  if (dot == std::string::npos) throw UnknownName("unknown name '" + whole + "'");
+  TPictureCollectionItem* item = nullptr;
+  try {
+    item = &list.FindPicture(rest.substr(0, dot));
+  } catch (const std::exception&) {
+    throw UnknownName("unknown picture in '" + whole + "'");
+  }
+  const std::string property = rest.substr(dot + 1);
+  if (property == "Width") return int64_t{PictureWidth(*item)};
+  if (property == "Height") return int64_t{PictureHeight(*item)};
+  if (property == "Transparent") return Flag(item->Transparent);
+  if (property == "TransparentColor") return int64_t{item->TransparentColor};
+  throw UnknownName("unknown name '" + whole + "'");
+}
+
 // LiveCount, DrawnCount, Count.<class> and Sprite[I].<field> of the sprite engine.
 Value SpriteValue(TSpriteEngine& engine, const std::string& rest, const std::string& whole) {
   if (rest == "LiveCount") return int64_t{engine.LiveCount()};
@@ -170,6 +189,7 @@ Value Names::Get(const std::string& name) const {
   if (name == "Form2.Visible") return Flag(program_.Loading->Visible());
   if (name == "Form2.Gauge1.Progress") return int64_t{program_.Loading->Gauge1.Progress()};
   if (name == "Form2.Label2.Caption") return program_.Loading->Label2.Caption;
+  if (name.rfind("ImageList.", 0) == 0) return PictureValue(main.ImageList, name);
   if (name.rfind("DXSpriteEngine.", 0) == 0) return SpriteValue(main.DXSpriteEngine.Engine, name.substr(15), name);
   if (name == "Form3.Visible") return Flag(program_.Console->Visible());
   if (name == "Music.State") return std::string(MusicStateName(backend_.Music()));

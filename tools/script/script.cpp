@@ -9,7 +9,7 @@ namespace {
 
 const std::set<std::string> kCommands = {
     "seed", "frame", "tick", "wait", "move", "press", "click", "key", "type", "activate", "deactivate", "close",
-    "music-end", "set", "expect", "expect-pixel", "expect-file", "shot", "dump", "print"};
+    "music-end", "set", "copy", "expect", "expect-pixel", "expect-file", "shot", "dump", "print"};
 
 Line Tokenize(const std::string& text, int number) {
   Line line;
@@ -28,8 +28,8 @@ Line Tokenize(const std::string& text, int number) {
       bool closed = false;
       while (i < text.size()) {
         char c = text[i++];
-        if (c == '\\' && i < text.size()) {
-          word += text[i++];
+        if (c == '\\' && i < text.size() && (text[i] == '"' || text[i] == '\\')) {
+          word += text[i++];  // only \" and \\ are escapes: game paths keep their backslashes
         } else if (c == '"') {
           closed = true;
           break;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 
 #include "loop/game_state.h"
@@ -257,6 +258,12 @@ bool ScriptRunner::Execute(const Line& line, Event& event) {
   } else if (c == "set") {
     Need(line, 2, 2);
     names_.Set(line.args[0], line.args[1]);
+  } else if (c == "copy") {
+    Need(line, 2, 2);
+    std::error_code ec;
+    std::filesystem::copy_file(MapGamePath(line.args[0]), MapGamePath(line.args[1]),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) throw ScriptError("cannot copy " + line.args[0] + " to " + line.args[1] + ": " + ec.message());
   } else if (c == "shot") {
     Need(line, 1, 1);
     const HeadlessBackend::Window* w = backend_.FindWindow(program_.Main->Native());
