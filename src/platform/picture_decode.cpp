@@ -1,5 +1,6 @@
 // Reading a picture file by its game path: find it whatever the letter case, read it whole, and
 // pick the decoder by the file's ending.
+#include "platform/file_descriptor.h"
 #include "platform/picture_decode.h"
 
 #include <fcntl.h>
@@ -25,20 +26,6 @@ constexpr off_t kMaxPictureFileSize = off_t{320} << 20;
 }
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 std::vector<uint8_t> ReadWholeFile(std::string_view gamePath) {
   const std::filesystem::path path = MapGamePath(gamePath);

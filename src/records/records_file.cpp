@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_descriptor.h"
 #include "platform/file_path.h"
 #include "records/cp1251.h"
 
@@ -23,23 +24,6 @@ constexpr int FirstPlace = 1;
 constexpr int LastPlace = 10;
 constexpr size_t MaxTokenBytes = 32;    // a number is read from at most this many bytes
 constexpr char EndOfFileMark = '\x1A';  // Ctrl-Z: old editors put it after the last line
-
-// Closes a descriptor when the scope ends.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now and tells whether everything written reached the system.
-  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
 
 std::string_view UpToEndMark(std::string_view bytes) { return bytes.substr(0, bytes.find(EndOfFileMark)); }
 
