@@ -101,7 +101,7 @@ void Application::ShowMessage(const std::string& text) {
   if (showingError_ && messageBoxes_.size() > 8) return;  // an error loop must not nest without end
   // Drawn over the window beneath when it fits there, else as a small window of its own.
   TForm* host = OverlayHost();
-  const Surface16* hostFrame = host ? &Shown(*host).frame : nullptr;
+  const Surface16* hostFrame = host ? Shown(*host).frame : nullptr;
   auto fits = [&](const TForm& box) {
     return hostFrame && box.ClientWidth() <= hostFrame->Width() && box.ClientHeight() <= hostFrame->Height();
   };
@@ -159,7 +159,9 @@ void Application::Dispatch(const Event& event) {
           TForm* host = OverlayHost();
           if (target != host || !host) return;
           int ox = 0, oy = 0;
-          OverlayOrigin(*modal, Shown(*host).frame, ox, oy);
+          const Surface16* frame = Shown(*host).frame;
+          if (!frame) return;
+          OverlayOrigin(*modal, *frame, ox, oy);
           x -= ox;
           y -= oy;
         } else if (target != modal) {
@@ -198,7 +200,7 @@ void Application::Dispatch(const Event& event) {
 Application::ShownWindow& Application::Shown(const TForm& window) {
   for (auto& s : shown_)
     if (s->form == &window) return *s;
-  shown_.push_back(std::make_unique<ShownWindow>(ShownWindow{&window, {}, {}}));
+  shown_.push_back(std::make_unique<ShownWindow>(ShownWindow{&window, nullptr, {}}));
   return *shown_.back();
 }
 
@@ -207,7 +209,7 @@ void Application::OverlayOrigin(const TForm& overlay, const Surface16& host, int
   y = (host.Height() - overlay.ClientHeight()) / 2;
 }
 
-void Application::Compose(ShownWindow& shown) {
+bool Application::Compose(ShownWindow& shown) {
   std::vector<TForm*> overlays;
   if (OverlayHost() == shown.form) {
     for (TForm* form : forms_)
@@ -215,37 +217,39 @@ void Application::Compose(ShownWindow& shown) {
     for (TForm* form : modalStack_)
       if (form->FormKind() == TForm::Kind::Overlay) overlays.push_back(form);
   }
-  if (overlays.empty()) return;
-  shown.composed = shown.frame;
+  if (overlays.empty()) return false;
+  const Surface16& frame = *shown.frame;
+  shown.composed = frame;
   for (TForm* overlay : overlays) {
     Surface16 content(overlay->ClientWidth(), overlay->ClientHeight());
     TCanvas canvas(fonts_, &content);
     overlay->PaintContent(content, canvas);
     int ox = 0, oy = 0;
-    OverlayOrigin(*overlay, shown.frame, ox, oy);
+    OverlayOrigin(*overlay, frame, ox, oy);
     for (int y = 0; y < content.Height(); ++y) {
       if (oy + y < 0 || oy + y >= shown.composed.Height()) continue;
       for (int x = 0; x < content.Width(); ++x)
         if (shown.composed.Contains(ox + x, oy + y)) shown.composed.Set(ox + x, oy + y, content.At(x, y));
     }
   }
+  return true;
+}
+
+void Application::Show(ShownWindow& shown, NativeWindow window) {
+  backend_.Present(window, Compose(shown) ? shown.composed : *shown.frame);
 }
 
 void Application::PresentWindowFrame(TForm& window, const Surface16& frame) {
   ShownWindow& shown = Shown(window);
-  shown.frame = frame;
-  shown.composed = Surface16();
-  Compose(shown);
-  backend_.Present(window.Native(), shown.composed.Empty() ? shown.frame : shown.composed);
+  shown.frame = &frame;
+  Show(shown, window.Native());
 }
 
 void Application::RefreshWindow(TForm& window) {
   if (!window.Native()) return;
   ShownWindow& shown = Shown(window);
-  if (shown.frame.Empty()) return;
-  shown.composed = Surface16();
-  Compose(shown);
-  backend_.Present(window.Native(), shown.composed.Empty() ? shown.frame : shown.composed);
+  if (!shown.frame || shown.frame->Empty()) return;
+  Show(shown, window.Native());
 }
 
 }  // namespace zumbra

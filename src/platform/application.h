@@ -67,8 +67,10 @@ class Application {
  private:
   struct ShownWindow {
     const TForm* form;
-    Surface16 frame;     // the frame as the window last drew it
-    Surface16 composed;  // the same with the overlays
+    // The frame as the window last drew it: the window's own surface (the display's back
+    // surface, or a window's painted content), which keeps it until the next frame is drawn.
+    const Surface16* frame = nullptr;
+    Surface16 composed;  // the same with the overlays, when there are any
   };
 
   void RunLoop(const std::function<bool()>& done);
@@ -78,7 +80,9 @@ class Application {
   void SetActive(bool active);
   TForm* FormOfWindow(NativeWindow window) const;
   ShownWindow& Shown(const TForm& window);
-  void Compose(ShownWindow& shown);
+  // Draws the overlays standing over the window onto a copy of its frame; false when there are none.
+  bool Compose(ShownWindow& shown);
+  void Show(ShownWindow& shown, NativeWindow window);
   void OverlayOrigin(const TForm& overlay, const Surface16& host, int& x, int& y) const;
 
   Backend& backend_;
