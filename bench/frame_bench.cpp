@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "loop/game_state.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/program.h"
 
@@ -37,6 +38,22 @@ void FrameTick(benchmark::State& state) {
   state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)));
 }
 BENCHMARK(FrameTick)->Args({640, 480})->Args({800, 600});
+
+// The main menu fully revealed: backdrop, all five items (one of them sliding under the pointer)
+// and the pointer drawn at full strength.
+void MenuAtFullReveal(benchmark::State& state) {
+  RunningProgram running(640, 480);
+  Game.CurScreen = ScreenMenu;
+  Game.NextScreen = ScreenMenu;
+  Game.FadeRising = 1;
+  Game.FadeLevel = 250;
+  running.program.Main->DXDrawMouseMove(0, 400, 252);
+  for (auto _ : state) {
+    running.backend.AdvanceClock(16);
+    running.program.Main->DXTimerTimer(16);
+  }
+}
+BENCHMARK(MenuAtFullReveal);
 
 void MemoryFloorClearAndCopy800x600(benchmark::State& state) {
   std::vector<uint16_t> frame(800 * 600), shown(800 * 600);

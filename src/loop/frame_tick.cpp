@@ -2,6 +2,11 @@
 // frame back to front (sprites, the screen's pictures, the panel, text, the pointer), advances
 // the screen flow and shows the frame. Nothing is drawn anywhere else.
 #include "loop/game_state.h"
+#include "loop/screen_flow.h"
+#include "menus/info_screens.h"
+#include "menus/main_menu.h"
+#include "menus/quit_question.h"
+#include "menus/records_table.h"
 #include "shell/main_form.h"
 
 namespace zumbra {
@@ -21,7 +26,16 @@ void TMainForm::DXTimerTimer(int32_t lagCount) {
   DXDraw.ClearSurface();
   DXSpriteEngine.Engine.RenderAll();
 
+  // Each screen's own pictures, over the sprites. Every test reads the screen as it is when the
+  // step begins.
+  if (Game.CurScreen == ScreenMenu) DrawMainMenu(*this);
+  if (Game.CurScreen == ScreenQuitAsk) DrawQuitQuestion(*this);
+  if (IsInfoScreen(Game.CurScreen)) DrawInfoScreen(*this);
+  if (Game.CurScreen == ScreenPlay || Game.CurScreen == ScreenQuitAsk)
+    DrawPicture(ImageList.FindPicture("panel"), DXDraw.Surface(), 0, 480, 0);
+
   TCanvas& canvas = DXDraw.AcquireCanvas();
+  if (Game.CurScreen == ScreenRecords) DrawRecordsTable(canvas);
   // The text settings every screen starts from, whether or not it writes anything.
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Font.Color = clBlack;
@@ -29,6 +43,9 @@ void TMainForm::DXTimerTimer(int32_t lagCount) {
   canvas.Font.Bold = true;
   canvas.Font.Name = "Times New Roman";
   DXDraw.ReleaseCanvas();
+
+  DrawPointer(*this);
+  FadeStep([this] { Button3Click(); });
 
   DXDraw.PresentFrame();
 }

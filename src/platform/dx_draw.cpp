@@ -47,6 +47,10 @@ void TDXDraw::InitializeDisplay() {
     if (Display.BitCount != 16 || width <= 0 || height <= 0) throw std::runtime_error("unsupported mode");
     owner_.SetDisplayMode({true, FullScreen(), width, height});
   } catch (const std::exception&) {
+    // The size asked for stays the size of the next windowed surface, so a window that stands in
+    // for a full screen that could not be had comes up at that size.
+    windowedWidth_ = width;
+    windowedHeight_ = height;
     owner_.SetDisplayMode({false, FullScreen(), width, height});
     char text[96];
     std::snprintf(text, sizeof text, "Display mode cannot be changed (%dx%d %dbit)", Display.Width, Display.Height,

@@ -1,6 +1,9 @@
 #include "shell/main_form.h"
 
 #include "loop/game_state.h"
+#include "menus/info_screens.h"
+#include "menus/main_menu.h"
+#include "menus/quit_question.h"
 #include "platform/application.h"
 #include "platform/random.h"
 #include "records/records_file.h"
@@ -52,6 +55,9 @@ TMainForm::TMainForm(Application& app)
   MediaPlayer1.AutoRewind = true;
   MediaPlayer1.Shareable = false;
 
+  // Runs after the display's own start, which reports a full screen it cannot have.
+  OnAfterShow.push_back([this] { DisplayStartFallback(); });
+
   OnActivate = [this] { FormActivate(); };
   OnKeyDown = [this](Word& key, TShiftState shift) { FormKeyDown(key, shift); };
   OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
@@ -98,7 +104,11 @@ void TMainForm::DXTimerActivate() { SetCaption("Zumbra3!"); }
 
 void TMainForm::DXTimerDeactivate() { SetCaption("Zumbra3! [Пауза]"); }
 
-void TMainForm::FormKeyDown(Word& key, TShiftState shift) {}
+void TMainForm::FormKeyDown(Word& key, TShiftState shift) {
+  QuitQuestionKey(key);
+  // Other shift keys may be held as well; Enter alone does nothing.
+  if (key == VK_RETURN && (shift & ssAlt) != 0) ToggleFullScreen();
+}
 
 void TMainForm::FormKeyPress(char32_t& key) {
   // "[" leaves at once, from any screen, saving nothing and asking nothing.
@@ -108,8 +118,16 @@ void TMainForm::FormKeyPress(char32_t& key) {
 void TMainForm::DXDrawMouseMove(TShiftState shift, int x, int y) {
   Game.MouseX = x;
   Game.MouseY = y;
+  if (Game.CurScreen == ScreenMenu) MainMenuHover(*this, x, y);
+  if (IsInfoScreen(Game.CurScreen)) BackButtonHover(*this, x, y);
+  if (Game.CurScreen == ScreenQuitAsk) QuitQuestionHover(x, y);
 }
 
-void TMainForm::DXDrawMouseDown(TMouseButton button, TShiftState shift, int x, int y) {}
+// Every button acts alike: neither the button nor the shift state is looked at.
+void TMainForm::DXDrawMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  MainMenuClick(*this, x, y);
+  if (IsInfoScreen(Game.CurScreen)) BackButtonClick(*this, x, y);
+  if (Game.CurScreen == ScreenQuitAsk) QuitQuestionClick(*this, x, y);
+}
 
 }  // namespace zumbra

@@ -44,9 +44,25 @@ class TMainForm : public TForm {
 
   // The routines of the hidden buttons, which the game calls by name.
   void Button1Click();  // load the pictures
+  void Button3Click();  // switch to 800x600
+  void Button4Click();  // switch to 640x480
+
+  // Alt+Enter: full screen to window or back, keeping the size.
+  void ToggleFullScreen();
 
   // The loading window's progress bar moves on by n.
   void GaugeStep(int n);
+
+ private:
+  void SwitchDisplaySize(int width, int height);
+  // The window's look and the display's options for full screen, or for a window of the
+  // display's present size; the display itself is made afterwards.
+  void IntoFullScreen();
+  void IntoWindow();
+  // Makes the display; where full screen cannot be had, makes a window instead and reports.
+  void InitializeOrFallBack();
+  // After the display's first start: a window when full screen could not be had.
+  void DisplayStartFallback();
 };
 
 // The program's windows, each reachable from anywhere as soon as it exists.

@@ -48,3 +48,27 @@ wait_exit() {
   done
   return 124
 }
+
+# start_game GAME: starts the game without sound and waits for its main window; sets window.
+start_game() {
+  SDL_AUDIODRIVER=dummy "$1" &
+  game_pid=$!
+  if ! window=$(find_window "Zumbra3!" 30); then
+    echo "FAIL: no window captioned Zumbra3! appeared" >&2
+    return 1
+  fi
+  echo "found window $window"
+}
+
+# quit_game: "[" ends the game at once; it must end with status 0. Without a window manager the
+# keyboard follows the pointer, so the pointer must be over the game.
+quit_game() {
+  xdotool key bracketleft
+  wait_exit 10
+  local status=$?
+  if [ $status -ne 0 ]; then
+    echo "FAIL: the game ended with status $status (124: it did not end)" >&2
+    return 1
+  fi
+  echo "the game ended with status 0"
+}

@@ -100,6 +100,29 @@ const char* MusicStateName(HeadlessBackend::MusicState s) {
 
 int64_t Flag(bool b) { return b ? 1 : 0; }
 
+const char* BorderStyleName(TBorderStyle style) {
+  switch (style) {
+    case TBorderStyle::bsNone: return "bsNone";
+    case TBorderStyle::bsSingle: return "bsSingle";
+    case TBorderStyle::bsDialog: return "bsDialog";
+  }
+  return "bsNone";
+}
+
+// The main window as the window system was last told to show it.
+Value BackendWindowValue(const HeadlessBackend& backend, NativeWindow window, const std::string& name) {
+  const HeadlessBackend::Window* w = backend.FindWindow(window);
+  if (!w) throw std::invalid_argument("the main window has not been opened");
+  const WindowConfig& c = w->config;
+  if (name == "Backend.FullScreen") return Flag(c.fullScreen);
+  if (name == "Backend.ClientWidth") return int64_t{c.clientWidth};
+  if (name == "Backend.ClientHeight") return int64_t{c.clientHeight};
+  if (name == "Backend.Bordered") return Flag(c.bordered);
+  if (name == "Backend.Centred") return Flag(c.centred);
+  if (name == "Backend.Visible") return Flag(c.visible);
+  throw UnknownName("unknown name '" + name + "'");
+}
+
 // "Sprite[I].Field": the I-th sprite in creation order, from 0, and the field's name.
 TSprite& SpriteOf(TSpriteEngine& engine, const std::string& rest, const std::string& whole, std::string& field) {
   const size_t close = rest.find("].");
@@ -155,6 +178,13 @@ Value SpriteValue(TSpriteEngine& engine, const std::string& rest, const std::str
 
 }  // namespace
 
+Names::Names(Program& program, HeadlessBackend& backend) : program_(program), backend_(backend) {
+  // Every creation of the display, from the program's start on.
+  program.Main->DXDraw.SurfaceListeners.push_back([count = displayCreations_](bool up) {
+    if (up) ++*count;
+  });
+}
+
 std::string ToText(const Value& value) {
   if (const auto* n = std::get_if<int64_t>(&value)) return std::to_string(*n);
   if (const auto* d = std::get_if<double>(&value)) {
@@ -179,6 +209,17 @@ Value Names::Get(const std::string& name) const {
   if (name == "DXDraw.SurfaceWidth") return int64_t{main.DXDraw.SurfaceWidth()};
   if (name == "DXDraw.SurfaceHeight") return int64_t{main.DXDraw.SurfaceHeight()};
   if (name == "DXDraw.Initialized") return Flag(main.DXDraw.Initialized());
+  if (name == "DXDraw.Initializations") return *displayCreations_;
+  if (name == "DXDraw.Display.Width") return int64_t{main.DXDraw.Display.Width};
+  if (name == "DXDraw.Display.Height") return int64_t{main.DXDraw.Display.Height};
+  if (name == "DXDraw.Display.BitCount") return int64_t{main.DXDraw.Display.BitCount};
+  if (name == "DXDraw.Cursor") return int64_t{main.DXDraw.Cursor()};
+  if (name == "MainForm.BorderStyle") return std::string(BorderStyleName(main.BorderStyle()));
+  if (name == "MainForm.BorderIcons") return int64_t{main.BorderIcons()};
+  if (name == "MainForm.Position")
+    return std::string(main.Position() == TPosition::poScreenCenter ? "poScreenCenter" : "poDesigned");
+  if (name == "Backend.RefuseFullScreen") return Flag(refuseFullScreen_);
+  if (name.rfind("Backend.", 0) == 0) return BackendWindowValue(backend_, main.Native(), name);
   if (name == "MainForm.Caption") return main.Caption();
   if (name == "MainForm.ClientWidth") return int64_t{main.ClientWidth()};
   if (name == "MainForm.ClientHeight") return int64_t{main.ClientHeight()};
@@ -207,6 +248,10 @@ void Names::Set(const std::string& name, const std::string& value) {
   TMainForm& main = *program_.Main;
   if (name == "DXTimer.Interval") return main.DXTimer.SetInterval(static_cast<int>(ParseNumber(value)));
   if (name == "DXTimer.Enabled") return main.DXTimer.SetEnabled(ParseNumber(value) != 0);
+  if (name == "Backend.RefuseFullScreen") {
+    refuseFullScreen_ = ParseNumber(value) != 0;
+    return backend_.RefuseFullScreen(refuseFullScreen_);
+  }
   if (name == "MainForm.Label1.Caption") {
     main.Label1.Caption = value;
     return;

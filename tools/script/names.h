@@ -3,6 +3,7 @@
 // `RecordNames[1]`) and the component values written `Component.Property`.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -21,7 +22,7 @@ struct UnknownName : std::runtime_error {
 
 class Names {
  public:
-  Names(Program& program, HeadlessBackend& backend) : program_(program), backend_(backend) {}
+  Names(Program& program, HeadlessBackend& backend);
 
   Value Get(const std::string& name) const;
   // Throws UnknownName, or std::invalid_argument for a value of the wrong kind.
@@ -32,6 +33,8 @@ class Names {
  private:
   Program& program_;
   HeadlessBackend& backend_;
+  std::shared_ptr<int64_t> displayCreations_ = std::make_shared<int64_t>(0);
+  bool refuseFullScreen_ = false;  // as last handed to the backend
 };
 
 std::string ToText(const Value& value);

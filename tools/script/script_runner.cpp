@@ -165,21 +165,25 @@ void ScriptRunner::Check(const Line& line) {
     return;
   }
   if (line.command == "expect-pixel") {
-    Need(line, 3, 3);
+    // X Y #RRGGBB, or X Y == #RRGGBB, or X Y != #RRGGBB
+    Need(line, 3, 4);
     const int x = Number(line, 0), y = Number(line, 1);
+    const std::string op = line.args.size() == 4 ? line.args[2] : "==";
+    const std::string& colour = line.args.back();
+    if (op != "==" && op != "!=") throw ScriptError("expect-pixel compares with == or !=");
     uint8_t r = 0, g = 0, b = 0;
-    if (!ParseColour(line.args[2], r, g, b)) throw ScriptError("a colour is written #RRGGBB");
+    if (!ParseColour(colour, r, g, b)) throw ScriptError("a colour is written #RRGGBB");
     const HeadlessBackend::Window* w = backend_.FindWindow(program_.Main->Native());
     if (!w || w->frame.Empty()) return Fail(line, "expected a presented frame, got none", 1);
     if (!w->frame.Contains(x, y)) return Fail(line, "pixel " + std::to_string(x) + "," + std::to_string(y) +
                                                         " lies outside the frame", 1);
     const uint16_t got = w->frame.At(x, y);
-    if (got != Rgb565(r, g, b)) {
+    if ((got == Rgb565(r, g, b)) != (op == "==")) {
       Rgb c = ExpandRgb565(got);
       char actual[8];
       std::snprintf(actual, sizeof actual, "#%02X%02X%02X", c.r, c.g, c.b);
-      Fail(line, "expected pixel " + std::to_string(x) + "," + std::to_string(y) + " == " + line.args[2] + ", got " +
-                     actual,
+      Fail(line, "expected pixel " + std::to_string(x) + "," + std::to_string(y) + " " + op + " " + colour +
+                     ", got " + actual,
            1);
     }
     return;

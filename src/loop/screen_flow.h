@@ -1,0 +1,23 @@
+#pragma once
+// How one screen gives way to the next: a request names the screen wanted, the fade runs the
+// current one down to 0, the wanted one becomes current there and the menu-like screens fade in
+// again. The pointer's opacity follows the fade.
+#include <cstdint>
+#include <functional>
+
+namespace zumbra {
+
+class TMainForm;
+
+// Asks for screen s; the fade step carries it out. The pointer is parked off the surface until
+// the mouse moves again.
+void RequestScreen(uint8_t s);
+
+// The pointer over the menu-like screens, faded with the screen, and the cross-hair in play.
+void DrawPointer(TMainForm& form);
+
+// One step of the fade, once per tick; at level 0 the requested screen becomes current. The way
+// into play first runs the 800x600 switch it is given.
+void FadeStep(const std::function<void()>& button3Click);
+
+}  // namespace zumbra

@@ -1,0 +1,67 @@
+#include "menus/info_screens.h"
+
+#include "loop/game_state.h"
+#include "loop/screen_flow.h"
+#include "shell/main_form.h"
+
+namespace zumbra {
+namespace {
+
+constexpr int kPictureLeft = 290;
+constexpr int kPictureTop = 80;
+constexpr int kPictureLevel = 125;
+constexpr int kFullLevel = 250;
+constexpr int kButtonLeft = 290;
+constexpr int kButtonTop = 380;
+// The region was laid out 10 pixels lower than the picture is drawn; players know the button by
+// where it reacts, so it stays that way.
+constexpr int kRegionTop = kButtonTop + 10;
+constexpr int kSlideMax = 20;
+
+const char* PictureKey(uint8_t screen) {
+  switch (screen) {
+    case ScreenAbout: return "au";
+    case ScreenHelp: return "read";
+    default: return "rec";
+  }
+}
+
+}  // namespace
+
+bool IsInfoScreen(uint8_t screen) {
+  return screen == ScreenAbout || screen == ScreenHelp || screen == ScreenRecords;
+}
+
+bool BackButtonAt(int x, int y, int width, int height) {
+  return x > kButtonLeft && x < kButtonLeft + width && y > kRegionTop && y < kRegionTop + height;
+}
+
+bool BackButtonAt(TDXImageList& images, int x, int y) {
+  const TPictureCollectionItem& button = images.FindPicture("nz");
+  return BackButtonAt(x, y, PictureWidth(button), PictureHeight(button));
+}
+
+void BackButtonHover(TMainForm& form, int x, int y) {
+  Game.BackHover = BackButtonAt(form.ImageList, x, y) ? 1 : 0;
+}
+
+void BackButtonClick(TMainForm& form, int x, int y) {
+  if (BackButtonAt(form.ImageList, x, y)) RequestScreen(ScreenMenu);
+}
+
+void DrawInfoScreen(TMainForm& form) {
+  Surface16& surface = form.DXDraw.Surface();
+  if (Game.FadeLevel >= kPictureLevel)
+    DrawPicture(form.ImageList.FindPicture(PictureKey(Game.CurScreen)), surface, kPictureLeft, kPictureTop, 0);
+  // The button follows the pointer only once the screen is fully in.
+  if (Game.FadeLevel >= kFullLevel) {
+    if (Game.BackHover == 1) {
+      if (Game.BackSlide < kSlideMax) ++Game.BackSlide;
+    } else if (Game.BackSlide > 0) {
+      --Game.BackSlide;
+    }
+  }
+  DrawPicture(form.ImageList.FindPicture("nz"), surface, kButtonLeft - Game.BackSlide, kButtonTop, 0);
+}
+
+}  // namespace zumbra

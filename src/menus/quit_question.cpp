@@ -1,0 +1,91 @@
+#include "menus/quit_question.h"
+
+#include "loop/game_state.h"
+#include "loop/screen_flow.h"
+#include "shell/main_form.h"
+
+namespace zumbra {
+namespace {
+
+constexpr int kYesLeft = 370;
+constexpr int kNoLeft = 500;
+constexpr int kButtonTop = 10;
+constexpr int kRegionWidth = 100;
+constexpr int kRegionHeight = 110;
+constexpr int kLiftMax = 10;
+// The promotional codes of the cheat console show their picture behind the question.
+constexpr uint8_t kPromotionalMode = 16;
+
+bool InRegion(int left, int x, int y) {
+  return x > left && x < left + kRegionWidth && y > kButtonTop && y < kButtonTop + kRegionHeight;
+}
+
+void Sink(int32_t& lift) {
+  if (lift < kLiftMax) ++lift;
+}
+
+void Rise(int32_t& lift) {
+  if (lift > 0) --lift;
+}
+
+}  // namespace
+
+int32_t YesNoAt(int x, int y) {
+  int32_t hover = 0;
+  if (InRegion(kYesLeft, x, y)) hover = 1;
+  if (InRegion(kNoLeft, x, y)) hover = 2;
+  return hover;
+}
+
+void QuitQuestionKey(Word key) {
+  // Only the request itself: the fade stays falling and the pointer where it is, so the question
+  // comes up in the very next tick.
+  if (key == VK_ESCAPE && Game.CurScreen == ScreenPlay) Game.NextScreen = ScreenQuitAsk;
+}
+
+void QuitQuestionHover(int x, int y) { Game.YesNoHover = YesNoAt(x, y); }
+
+void QuitQuestionClick(TMainForm& form, int x, int y) {
+  switch (YesNoAt(x, y)) {
+    case 1:
+      RequestScreen(ScreenMenu);
+      Game.ModeSwitchArmed = 1;
+      form.Button4Click();
+      break;
+    case 2:
+      Game.NextScreen = ScreenPlay;
+      Game.FadeRising = 0;
+      // Back to the same size: the way into play must not switch the display.
+      Game.ModeSwitchArmed = 0;
+      Game.MouseX = -100;
+      Game.MouseY = -100;
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawQuitQuestion(TMainForm& form) {
+  Surface16& surface = form.DXDraw.Surface();
+  TDXImageList& images = form.ImageList;
+  if (Game.CheatMode == kPromotionalMode) DrawPicture(images.FindPicture("teaser"), surface, 240, 220, 0);
+  DrawPicture(images.FindPicture("yn"), surface, 0, 0, 0);
+  DrawPicture(images.FindPicture("y"), surface, kYesLeft, Game.YesLift + kButtonTop, 0);
+  DrawPicture(images.FindPicture("n"), surface, kNoLeft, Game.NoLift + kButtonTop, 0);
+  switch (Game.YesNoHover) {
+    case 1:
+      Sink(Game.YesLift);
+      Rise(Game.NoLift);
+      break;
+    case 2:
+      Sink(Game.NoLift);
+      Rise(Game.YesLift);
+      break;
+    default:
+      Rise(Game.YesLift);
+      Rise(Game.NoLift);
+      break;
+  }
+}
+
+}  // namespace zumbra
