@@ -13,6 +13,8 @@ namespace zumbra {
 
 void TMainForm::DXTimerTimer(int32_t lagCount) {
   if (Game.CheatMode != 0) Game.Cheated = 1;
+  // Outside play and the quit question the music stops, on every such tick.
+  if (Game.NextScreen != ScreenPlay && Game.NextScreen != ScreenQuitAsk && Game.MusicOn == 1) StopMusic();
 
   // While the display cannot draw the game stands still; the time meanwhile is not made up.
   if (!DXDraw.SurfaceReady()) return;

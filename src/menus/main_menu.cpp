@@ -36,7 +36,7 @@ void StartNewGame(TMainForm& form) {
   Game.ModeSwitchArmed = 1;
   Game.CheatMode = 0;
   Game.Cheated = 0;
-  if (Game.MusicOn == 1) form.MediaPlayer1.Play();
+  if (Game.MusicOn == 1) form.PlayMusic();
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ TMainForm::TMainForm(Application& app)
       DXSpriteEngine(DXDraw),
       DXInput(app.GetBackend()),
       ImageList(DXDraw),
+      DXWaveList(DXSound),  // the sound device comes next; the list only keeps hold of it here
+      DXSound(app.GetBackend()),
       MediaPlayer1(app) {
   MainForm = this;
   SetBorderStyle(TBorderStyle::bsNone);
@@ -49,11 +51,14 @@ TMainForm::TMainForm(Application& app)
 
   DXInput.ActiveOnly = true;
   DeclarePictures(ImageList);
+  DXSound.AutoInitialize = true;
+  CreateSoundsAndEffects();
   Label1.Visible = false;
   MediaPlayer1.Visible = false;
   MediaPlayer1.AutoOpen = false;
   MediaPlayer1.AutoRewind = true;
   MediaPlayer1.Shareable = false;
+  MediaPlayer1.OnNotify = [this] { MediaPlayer1Notify(); };
 
   // Runs after the display's own start, which reports a full screen it cannot have.
   OnAfterShow.push_back([this] { DisplayStartFallback(); });

@@ -12,6 +12,7 @@
 #include "platform/image_list.h"
 #include "platform/media_player.h"
 #include "platform/sprites.h"
+#include "platform/wave_list.h"
 
 namespace zumbra {
 
@@ -26,6 +27,8 @@ class TMainForm : public TForm {
   TDXSpriteEngine DXSpriteEngine;
   TDXInput DXInput;
   TDXImageList ImageList;
+  TDXWaveList DXWaveList;
+  TDXSound DXSound;
   TLabel Label1;  // hidden: carries the last code typed into the cheat console
   TMediaPlayer MediaPlayer1;
 
@@ -41,6 +44,11 @@ class TMainForm : public TForm {
   void DXTimerActivate();
   void DXTimerDeactivate();
   void DXTimerTimer(int32_t lagCount);
+  void MediaPlayer1Notify();
+
+  // The music player's play and stop, for the game's calls.
+  void PlayMusic();
+  void StopMusic();
 
   // The routines of the hidden buttons, which the game calls by name.
   void Button1Click();  // load the pictures
@@ -49,6 +57,9 @@ class TMainForm : public TForm {
 
   // Alt+Enter: full screen to window or back, keeping the size.
   void ToggleFullScreen();
+
+  // The two sound effects and the force-feedback effect, stored with the window.
+  void CreateSoundsAndEffects();
 
   // The loading window's progress bar moves on by n.
   void GaugeStep(int n);

@@ -233,6 +233,14 @@ Value Names::Get(const std::string& name) const {
   if (name.rfind("ImageList.", 0) == 0) return PictureValue(main.ImageList, name);
   if (name.rfind("DXSpriteEngine.", 0) == 0) return SpriteValue(main.DXSpriteEngine.Engine, name.substr(15), name);
   if (name == "Form3.Visible") return Flag(program_.Console->Visible());
+  if (name == "Sound.snd.Plays" || name == "Sound.snd2.Plays") {
+    try {
+      return int64_t{main.DXWaveList.FindSound(name.substr(6, name.size() - 12)).Plays};
+    } catch (const std::exception&) {
+      throw UnknownName("unknown name '" + name + "'");
+    }
+  }
+  if (name == "Effect.eff1.Starts") return int64_t{main.DXInput.FindEffect("eff1").Starts};
   if (name == "Music.State") return std::string(MusicStateName(backend_.Music()));
   if (name == "Music.FileName") return backend_.MusicFile();
   if (name == "Music.Plays") return int64_t{backend_.MusicPlays()};
