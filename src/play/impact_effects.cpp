@@ -1,0 +1,103 @@
+#include "play/impact_effects.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "loop/game_state.h"
+#include "platform/random.h"
+#include "play/sprite_fields.h"
+#include "shell/main_form.h"
+
+namespace zumbra {
+namespace {
+
+TPictureCollectionItem& Numbered(const char* prefix, int32_t n) {
+  return MainForm->ImageList.FindPicture(prefix + std::to_string(n));
+}
+
+}  // namespace
+
+void CreateImpactEffects(TMainForm& form) {
+  TPictureCollectionItem& crossHair = form.ImageList.FindPicture("mouse2");
+  const int32_t cornerX = Game.MouseX - PictureWidth(crossHair) / 4;
+  const int32_t cornerY = Game.MouseY - PictureHeight(crossHair) / 4;
+
+  TEffSprite& hole = form.DXSpriteEngine.Engine.Create<TEffSprite>();
+  // A fresh hole stays even if this pass has just begun a new level.
+  Game.LevelChanged = 0;
+  hole.HoleKind = static_cast<uint8_t>(RandomBelow(3) + 1);
+  hole.X = cornerX;
+  hole.Y = cornerY;
+  hole.Picture = &Numbered("d", hole.HoleKind);
+  hole.Height = PictureHeight(*hole.Picture);
+  hole.Width = PictureWidth(*hole.Picture);
+
+  const int32_t sparks = RandomBelow(10);
+  for (int32_t i = 0; i < sparks; ++i) {
+    TEff2Sprite& spark = form.DXSpriteEngine.Engine.Create<TEff2Sprite>();
+    spark.Angle = RandomBelow(100);
+    spark.Speed = RandomBelow(50);
+    spark.FlightTime = 0;
+    spark.SparkKind = RandomBelow(5) + 1;
+    spark.OriginX = cornerX;
+    spark.OriginY = cornerY;
+    // Made during the sprites' moves, a spark is drawn once before its own first move: there it
+    // shows at its launch point.
+    spark.X = cornerX;
+    spark.Y = cornerY;
+    // Every spark keeps the box of the shot picture; its own pictures are drawn centred on it.
+    spark.Picture = &form.ImageList.FindPicture("pu");
+    spark.Height = PictureHeight(*spark.Picture);
+    spark.Width = PictureWidth(*spark.Picture);
+  }
+}
+
+void SparkPosition(double angle, int32_t speed, double flightTime, int32_t originX, int32_t originY, double& x,
+                   double& y) {
+  const double a = (180 - angle) * std::numbers::pi / 90;
+  x = std::cos(a) * speed * flightTime + originX;
+  y = std::sin(a) * speed * flightTime + originY + flightTime * flightTime * 10 / 2;
+}
+
+void TEffSprite::Advance(int32_t) {
+  if (Game.LevelChanged == 1) Kill();
+  if (Game.CurScreen != ScreenPlay && Game.CurScreen != ScreenQuitAsk) Kill();
+  Picture = &Numbered("d", HoleKind);
+}
+
+void TEff2Sprite::Advance(int32_t moveCount) {
+  FlightTime += moveCount * 0.01;
+  SparkPosition(Angle, Speed, FlightTime, OriginX, OriginY, X, Y);
+  // Out through the sides or the bottom; a spark above the top falls back in.
+  if (X > MainForm->ClientWidth() || X < 0 || Y > MainForm->ClientHeight()) Kill();
+  if (++FrameTicks >= 10) {
+    FrameTicks = 0;
+    SparkKind = RandomBelow(5) + 1;
+  }
+  Picture = &Numbered("s", SparkKind);
+}
+
+bool TEffSprite::Field(const std::string& name, double& value) const {
+  return ReadField(name, "HoleKind", HoleKind, value) || TImageSprite::Field(name, value);
+}
+
+bool TEffSprite::SetField(const std::string& name, double value) {
+  return WriteField(name, "HoleKind", HoleKind, value) || TImageSprite::SetField(name, value);
+}
+
+bool TEff2Sprite::Field(const std::string& name, double& value) const {
+  return ReadField(name, "Angle", Angle, value) || ReadField(name, "Speed", Speed, value) ||
+         ReadField(name, "FlightTime", FlightTime, value) || ReadField(name, "SparkKind", SparkKind, value) ||
+         ReadField(name, "FrameTicks", FrameTicks, value) || ReadField(name, "OriginX", OriginX, value) ||
+         ReadField(name, "OriginY", OriginY, value) || TImageSprite::Field(name, value);
+}
+
+bool TEff2Sprite::SetField(const std::string& name, double value) {
+  return WriteField(name, "Angle", Angle, value) || WriteField(name, "Speed", Speed, value) ||
+         WriteField(name, "FlightTime", FlightTime, value) || WriteField(name, "SparkKind", SparkKind, value) ||
+         WriteField(name, "FrameTicks", FrameTicks, value) || WriteField(name, "OriginX", OriginX, value) ||
+         WriteField(name, "OriginY", OriginY, value) || TImageSprite::SetField(name, value);
+}
+
+}  // namespace zumbra

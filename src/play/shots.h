@@ -1,0 +1,30 @@
+#pragma once
+// A shot: one click on the play field. It lives for one move: in the next tick it hits the oldest
+// target whose drawn pixels it touches, or, touching none, counts a miss and leaves a bullet hole
+// and sparks where the cursor is.
+#include <cstdint>
+#include <string>
+
+#include "platform/sprites.h"
+
+namespace zumbra {
+
+class TMainForm;
+
+class TShotSprite : public TImageSprite {
+ public:
+  uint8_t HitMark = 0;  // the shot has hit a target
+
+  void Advance(int32_t moveCount) override;
+  void Collided(TSprite& other) override;
+
+  const char* ClassName() const override { return "TShotSprite"; }
+  bool Field(const std::string& name, double& value) const override;
+  bool SetField(const std::string& name, double value) override;
+};
+
+// The mouse-down handler's last part: on the play screen a press of any button fires a shot where
+// the cursor was last moved to (not where the press says it is).
+void FireShot(TMainForm& form);
+
+}  // namespace zumbra
