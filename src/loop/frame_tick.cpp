@@ -2,11 +2,15 @@
 // frame back to front (sprites, the screen's pictures, the panel, text, the pointer), advances
 // the screen flow and shows the frame. Nothing is drawn anywhere else.
 #include "loop/game_state.h"
+#include "loop/read_out.h"
 #include "loop/screen_flow.h"
+#include "menus/cheat_codes.h"
+#include "menus/diagnostic_overlay.h"
 #include "menus/info_screens.h"
 #include "menus/main_menu.h"
 #include "menus/quit_question.h"
 #include "menus/records_table.h"
+#include "records/game_over.h"
 #include "shell/main_form.h"
 
 namespace zumbra {
@@ -28,11 +32,20 @@ void TMainForm::DXTimerTimer(int32_t lagCount) {
   DXDraw.ClearSurface();
   DXSpriteEngine.Engine.RenderAll();
 
+  // A code typed into the console takes effect here.
+  if (Game.CheatPending == 1) ProcessCheatCode(*this);
+
   // Each screen's own pictures, over the sprites. Every test reads the screen as it is when the
   // step begins.
   if (Game.CurScreen == ScreenMenu) DrawMainMenu(*this);
+  if (Game.CurScreen == ScreenGameOver) GameOverStep(*this);
   if (Game.CurScreen == ScreenQuitAsk) DrawQuitQuestion(*this);
   if (IsInfoScreen(Game.CurScreen)) DrawInfoScreen(*this);
+  // The first wave of a game comes after this tick's sprites were drawn: it shows from the next.
+  if (Game.CurScreen == ScreenPlay && Game.StartWave == 1) {
+    Button2Click();
+    Game.StartWave = 0;
+  }
   if (Game.CurScreen == ScreenPlay || Game.CurScreen == ScreenQuitAsk)
     DrawPicture(ImageList.FindPicture("panel"), DXDraw.Surface(), 0, 480, 0);
 
@@ -44,6 +57,8 @@ void TMainForm::DXTimerTimer(int32_t lagCount) {
   canvas.Font.SetSize(12);
   canvas.Font.Bold = true;
   canvas.Font.Name = "Times New Roman";
+  if (Game.CurScreen == ScreenPlay || Game.CurScreen == ScreenQuitAsk) DrawReadOut(canvas);
+  if (Game.CheatMode == 1) DrawDiagnosticOverlay(*this, canvas);
   DXDraw.ReleaseCanvas();
 
   DrawPointer(*this);

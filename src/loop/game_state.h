@@ -76,6 +76,7 @@ struct GameState : RecordSet {
 extern GameState Game;
 
 // The player's result: never stored, always worked out where it is shown or compared.
-inline int32_t Points() { return Game.Hits * 10 - Game.Misses; }
+// Worked out wide and brought back to 32 bits, so absurd counts wrap instead of overflowing.
+inline int32_t Points() { return static_cast<int32_t>(int64_t{Game.Hits} * 10 - Game.Misses); }
 
 }  // namespace zumbra

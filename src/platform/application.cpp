@@ -82,8 +82,17 @@ int Application::ShowModal(TForm& form) {
   modalStack_.push_back(&form);
   form.Show();
   Guarded([&] { form.Activate(); });
-  RunLoop([&] { return form.ModalResult != mrNone || !form.Visible(); });
-  if (form.ModalResult == mrNone) form.ModalResult = mrCancel;
+  // However the form is closed (its own code, Enter, the window system), its close handler runs
+  // and may keep it open.
+  for (;;) {
+    RunLoop([&] { return form.ModalResult != mrNone || !form.Visible(); });
+    if (form.ModalResult == mrNone) form.ModalResult = mrCancel;
+    if (terminated_ || !form.OnClose) break;
+    TCloseAction action = TCloseAction::caHide;
+    Guarded([&] { form.OnClose(action); });
+    if (action != TCloseAction::caNone) break;
+    form.ModalResult = mrNone;
+  }
   form.modal_ = false;
   std::erase(modalStack_, &form);
   form.Hide();

@@ -1,5 +1,6 @@
 #pragma once
 // Controls that a form lays out and paints: labels, pictures and progress gauges.
+#include <functional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -21,6 +22,8 @@ class TControl {
   // Keys that reach a control with the focus; true when it used the key.
   virtual bool KeyDown(Word& key, TShiftState shift) { return false; }
   virtual bool KeyPress(char32_t& ch) { return false; }
+  // The control takes the keyboard focus (its window was activated).
+  virtual void FocusEnter() {}
 };
 
 class TLabel : public TControl {
@@ -31,6 +34,37 @@ class TLabel : public TControl {
   TColor Color = clWhite;  // the background when not transparent
 
   void Paint(Surface16& surface, TCanvas& canvas) override;
+};
+
+// A one-line edit box with a flat frame. It takes the focus with its whole text selected, so
+// typing replaces the text and Enter alone keeps it.
+class TEdit : public TControl {
+ public:
+  TFont Font;
+  int MaxLength = 0;  // 0: no limit (in characters)
+  bool AutoSelect = true;  // taking the focus selects the whole text
+  // Called first with every key that reaches the box; setting the key to 0 keeps it from editing.
+  std::function<void(Word& key, TShiftState shift)> OnKeyDown;
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string utf8);
+  void SelectAll() { selected_ = true; caret_ = Length(); }
+
+  bool KeyDown(Word& key, TShiftState shift) override;
+  bool KeyPress(char32_t& ch) override;
+  void FocusEnter() override {
+    if (AutoSelect) SelectAll();
+  }
+  void Paint(Surface16& surface, TCanvas& canvas) override;
+
+ private:
+  size_t Length() const;
+  size_t ByteOffset(size_t characters) const;
+  void DeleteSelection();
+
+  std::string text_;   // UTF-8
+  size_t caret_ = 0;   // in characters
+  bool selected_ = false;
 };
 
 // A picture shown at the control's top-left corner, clipped to the control.

@@ -71,7 +71,7 @@ void TForm::Hide() {
 
 void TForm::Close() {
   if (modal_) {
-    ModalResult = mrCancel;
+    ModalResult = mrCancel;  // the modal loop ends and runs the close handler
     return;
   }
   TCloseAction action = TCloseAction::caHide;
@@ -111,14 +111,18 @@ void TForm::PaintContent(Surface16& surface, TCanvas& canvas) {
 void TForm::KeyDown(Word key, TShiftState shift) {
   if (KeyPreview && OnKeyDown) OnKeyDown(key, shift);
   if (key != 0 && ActiveControl) ActiveControl->KeyDown(key, shift);
+  // An overlay shows what the keys did at once, even while no frame is being drawn beneath it.
+  if (kind_ == Kind::Overlay) Repaint();
 }
 
 void TForm::KeyPress(char32_t ch) {
   if (KeyPreview && OnKeyPress) OnKeyPress(ch);
   if (ch != 0 && ActiveControl) ActiveControl->KeyPress(ch);
+  if (kind_ == Kind::Overlay) Repaint();
 }
 
 void TForm::Activate() {
+  if (ActiveControl) ActiveControl->FocusEnter();
   if (OnActivate) OnActivate();
 }
 

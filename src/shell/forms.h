@@ -1,16 +1,12 @@
 #pragma once
 // The three windows beside the main one, created hidden at start-up: the name entry of a new
-// record, the loading window and the cheat console.
+// record (records/), the loading window (here) and the cheat console (menus/).
+#include "menus/cheat_console_form.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "records/name_entry_form.h"
 
 namespace zumbra {
-
-class TForm1 : public TForm {  // name entry, shown modally over the main window
- public:
-  explicit TForm1(Application& app);
-  ~TForm1() override;
-};
 
 class TForm2 : public TForm {  // the loading window: a small borderless window of its own
  public:
@@ -27,14 +23,7 @@ class TForm2 : public TForm {  // the loading window: a small borderless window 
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 };
 
-class TForm3 : public TForm {  // cheat console, shown modally over the main window
- public:
-  explicit TForm3(Application& app);
-  ~TForm3() override;
-};
 
-extern TForm1* Form1;
 extern TForm2* Form2;
-extern TForm3* Form3;
 
 }  // namespace zumbra

@@ -1,11 +1,14 @@
 #include "shell/main_form.h"
 
 #include "loop/game_state.h"
+#include "menus/cheat_codes.h"
 #include "menus/info_screens.h"
 #include "menus/main_menu.h"
 #include "menus/quit_question.h"
 #include "platform/application.h"
 #include "platform/random.h"
+#include "play/shots.h"
+#include "records/game_over.h"
 #include "records/records_file.h"
 #include "shell/picture_catalogue.h"
 
@@ -116,6 +119,7 @@ void TMainForm::FormKeyDown(Word& key, TShiftState shift) {
 }
 
 void TMainForm::FormKeyPress(char32_t& key) {
+  OpenCheatConsole(*this, key);
   // "[" leaves at once, from any screen, saving nothing and asking nothing.
   if (key == U'[') App().Terminate();
 }
@@ -133,6 +137,8 @@ void TMainForm::DXDrawMouseDown(TMouseButton button, TShiftState shift, int x, i
   MainMenuClick(*this, x, y);
   if (IsInfoScreen(Game.CurScreen)) BackButtonClick(*this, x, y);
   if (Game.CurScreen == ScreenQuitAsk) QuitQuestionClick(*this, x, y);
+  if (Game.CurScreen == ScreenGameOver) GameOverClick(*this);
+  FireShot(*this);
 }
 
 }  // namespace zumbra

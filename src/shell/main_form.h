@@ -52,6 +52,7 @@ class TMainForm : public TForm {
 
   // The routines of the hidden buttons, which the game calls by name.
   void Button1Click();  // load the pictures
+  void Button2Click();  // spawn a wave of targets
   void Button3Click();  // switch to 800x600
   void Button4Click();  // switch to 640x480
 

@@ -170,6 +170,12 @@ Value SpriteValue(TSpriteEngine& engine, const std::string& rest, const std::str
   std::string field;
   TSprite& sprite = SpriteOf(engine, rest, whole, field);
   if (field == "Class") return std::string(sprite.ClassName());
+  if (field == "Picture") {
+    // The key of the picture shown, as the picture list names it; empty for none.
+    const auto* image = dynamic_cast<const TImageSprite*>(&sprite);
+    if (!image) throw UnknownName("unknown sprite field '" + whole + "'");
+    return image->Picture ? image->Picture->Name : std::string();
+  }
   double v = 0;
   if (!sprite.Field(field, v)) throw UnknownName("unknown sprite field '" + whole + "'");
   if (v == static_cast<double>(static_cast<int64_t>(v))) return static_cast<int64_t>(v);
@@ -227,6 +233,12 @@ Value Names::Get(const std::string& name) const {
   if (name == "MainForm.Top") return int64_t{main.Top()};
   if (name == "MainForm.Label1.Caption") return main.Label1.Caption;
   if (name == "Form1.Visible") return Flag(program_.NameEntry->Visible());
+  if (name == "Form1.Label2.Caption") return program_.NameEntry->Label2.Caption;
+  if (name == "Form1.Label3.Caption") return program_.NameEntry->Label3.Caption;
+  if (name == "Form1.Edit1.Text") return program_.NameEntry->Edit1.Text();
+  if (name == "Form1.NewPlace") return int64_t{program_.NameEntry->NewPlace};
+  if (name == "Form1.NewScore") return int64_t{program_.NameEntry->NewScore};
+  if (name == "Form3.Edit1.Text") return program_.Console->Edit1.Text();
   if (name == "Form2.Visible") return Flag(program_.Loading->Visible());
   if (name == "Form2.Gauge1.Progress") return int64_t{program_.Loading->Gauge1.Progress()};
   if (name == "Form2.Label2.Caption") return program_.Loading->Label2.Caption;

@@ -1,0 +1,36 @@
+#pragma once
+// The name entry of a new record: a small window over the intro picture, shown modally by the
+// game-over screen. It keeps its own copy of the records table, finds the result's place, and on
+// closing inserts the result there and writes the table back.
+#include <cstdint>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "records/records_file.h"
+
+namespace zumbra {
+
+class TForm1 : public TForm {
+ public:
+  explicit TForm1(Application& app);
+  ~TForm1() override;
+
+  TImage Image1;
+  TLabel Label4;  // "Ваш результат:"
+  TLabel Label2;  // the result
+  TLabel Label1;  // "ВВЕДИТЕ ВАШЕ ИМЯ ENTER"
+  TEdit Edit1;
+  TLabel Label3;  // "Вы на N месте"
+
+  RecordSet Records;  // the window's own copy of the table
+  int32_t NewScore = 0;
+  int32_t NewPlace = 0;
+
+  void FormActivate();
+  void FormClose(TCloseAction& action);
+  void Edit1KeyDown(Word& key, TShiftState shift);
+};
+
+extern TForm1* Form1;
+
+}  // namespace zumbra

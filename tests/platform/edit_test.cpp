@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "platform/controls.h"
+
+namespace zumbra {
+namespace {
+
+// Feeds a line of typing to an edit box: plain characters as typed, and a few keys by name.
+void Type(TEdit& edit, const std::u32string& text) {
+  for (char32_t c : text) {
+    char32_t ch = c;
+    edit.KeyPress(ch);
+  }
+}
+void Key(TEdit& edit, Word key) { edit.KeyDown(key, 0); }
+
+TEST(EditBox, TypingReplacesTheSelectedTextAndEditsAroundTheCaret) {
+  TEdit edit;
+  edit.SetText("Вася");
+  edit.SelectAll();
+  Type(edit, U"Петя");
+  EXPECT_EQ(edit.Text(), "Петя");
+  Key(edit, VK_HOME);
+  Key(edit, VK_DELETE);
+  Type(edit, U"М");
+  EXPECT_EQ(edit.Text(), "Метя");
+  Key(edit, VK_END);
+  char32_t back = VK_BACK;
+  edit.KeyPress(back);
+  Key(edit, VK_LEFT);
+  Type(edit, U"!");
+  EXPECT_EQ(edit.Text(), "Ме!т");
+}
+
+TEST(EditBox, MaxLengthCountsCharactersNotBytes) {
+  TEdit edit;
+  edit.MaxLength = 10;
+  Type(edit, U"Александр Македонский");
+  EXPECT_EQ(edit.Text(), "Александр ");
+}
+
+TEST(EditBox, ControlCharactersTypeNothing) {
+  TEdit edit;
+  Type(edit, U"ab\r\x1b\t\x7f" U"c");
+  EXPECT_EQ(edit.Text(), "abc");
+}
+
+TEST(EditBox, EnterReachesTheKeyHandlerFirst) {
+  TEdit edit;
+  int enters = 0;
+  edit.OnKeyDown = [&](Word& key, TShiftState) {
+    if (key == VK_RETURN) ++enters;
+  };
+  Key(edit, VK_RETURN);
+  EXPECT_EQ(enters, 1);
+}
+
+TEST(EditBox, BackspaceOnTheSelectionClearsIt) {
+  TEdit edit;
+  edit.SetText("hopz");
+  edit.SelectAll();
+  char32_t back = VK_BACK;
+  edit.KeyPress(back);
+  EXPECT_EQ(edit.Text(), "");
+}
+
+}  // namespace
+}  // namespace zumbra
