@@ -1,7 +1,7 @@
 #include "menus/cheat_console_form.h"
 
 #include "loop/game_state.h"
-#include "shell/intro_picture.h"
+#include "shell/intro_window.h"
 #include "shell/main_form.h"
 
 namespace zumbra {
@@ -10,32 +10,12 @@ TForm3* Form3 = nullptr;
 
 TForm3::TForm3(Application& app) : TForm(app, "Form3", "Cheat form", Kind::Overlay) {
   Form3 = this;
-  SetBorderStyle(TBorderStyle::bsNone);
-  SetClientWidth(320);
-  SetClientHeight(200);
-  SetPosition(TPosition::poScreenCenter);
-  Color = clBlack;
-
-  Image1.Width = 320;
-  Image1.Height = 200;
-  Prompt.Left = 24;
-  Prompt.Top = 128;
+  LayOutIntroWindow(*this, Image1);
+  WhiteLabel(Prompt, 24, 128, "Arial", 15, true, "ВВЕДИТЕ КОД И НАЖМИТЕ ENTER");
   Prompt.Width = 263;
   Prompt.Height = 18;
-  Prompt.Font.Name = "Arial";
-  Prompt.Font.SetHeight(15);
-  Prompt.Font.Bold = true;
-  Prompt.Font.Color = clWhite;
-  Prompt.Transparent = true;
-  Prompt.Caption = "ВВЕДИТЕ КОД И НАЖМИТЕ ENTER";
   Label2.Visible = false;
-  Edit1.Left = 32;
-  Edit1.Top = 160;
-  Edit1.Width = 249;
-  Edit1.Height = 22;
-  Edit1.Font.Name = "MS Sans Serif";
-  Edit1.Font.SetHeight(13);
-  Edit1.MaxLength = 0;
+  IntroEditBox(Edit1, 32, 160, 0);  // no limit to a code's length
   Edit1.OnKeyDown = [this](Word& key, TShiftState shift) { Edit1KeyDown(key, shift); };
   for (TControl* c : std::initializer_list<TControl*>{&Image1, &Prompt, &Label2, &Edit1}) AddControl(c);
   ActiveControl = &Edit1;

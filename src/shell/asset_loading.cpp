@@ -7,7 +7,7 @@
 #include "loop/game_state.h"
 #include "platform/file_path.h"
 #include "play/backdrops.h"
-#include "shell/forms.h"
+#include "shell/loading_form.h"
 #include "shell/main_form.h"
 
 namespace zumbra {

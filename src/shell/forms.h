@@ -1,29 +1,6 @@
 #pragma once
 // The three windows beside the main one, created hidden at start-up: the name entry of a new
-// record (records/), the loading window (here) and the cheat console (menus/).
+// record, the loading window and the cheat console.
 #include "menus/cheat_console_form.h"
-#include "platform/controls.h"
-#include "platform/form.h"
 #include "records/name_entry_form.h"
-
-namespace zumbra {
-
-class TForm2 : public TForm {  // the loading window: a small borderless window of its own
- public:
-  explicit TForm2(Application& app);
-  ~TForm2() override;
-
-  TImage Image1;  // the intro picture, filling the window
-  TGauge Gauge1;
-  TLabel Label1;  // "Загрузка..."
-  TLabel Label2;  // the stage
-
-  // While the window stands after a failed loading, a click on it is taken as the player coming
-  // back to the program: the main window's activation, which runs the loading again.
-  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-};
-
-
-extern TForm2* Form2;
-
-}  // namespace zumbra
+#include "shell/loading_form.h"
