@@ -7,7 +7,7 @@
 
 namespace zumbra::test {
 
-struct BmpSpec {
+struct BmpShape {
   uint32_t headerSize = 40;  // 12 (OS/2), 40, 52, 56, 108 or 124
   int32_t width = 2;
   int32_t height = 2;  // negative: rows stored top-down
@@ -36,7 +36,7 @@ inline constexpr size_t kBitsField = 28;
 inline constexpr size_t kCompressionField = 30;
 inline constexpr size_t kColoursUsedField = 46;
 
-inline std::vector<uint8_t> BuildBmp(const BmpSpec& s) {
+inline std::vector<uint8_t> BuildBmp(const BmpShape& s) {
   const bool core = s.headerSize == 12;
   const size_t entry = core ? 3 : 4;
   const bool masksAfter = s.headerSize == 40 && !s.masks.empty();

@@ -13,7 +13,7 @@ constexpr uint32_t R = 0xFF0000, G = 0x00FF00, B = 0x0000FF, W = 0xFFFFFF, K = 0
 
 struct ValidCase {
   const char* name;
-  BmpSpec spec;
+  BmpShape shape;
   int width;
   int height;
   std::vector<uint32_t> expected;  // top-down
@@ -89,11 +89,11 @@ std::vector<ValidCase> PlainCases() {
 std::vector<ValidCase> RleCases() {
   const std::vector<uint32_t> palette = {K, R, G, B, W};
   auto rle8 = [&](int32_t width, int32_t height, std::vector<uint8_t> stream) {
-    return BmpSpec{.width = width, .height = height, .bitsPerPixel = 8, .compression = 1,
+    return BmpShape{.width = width, .height = height, .bitsPerPixel = 8, .compression = 1,
                    .palette = palette, .pixels = std::move(stream)};
   };
   auto rle4 = [&](int32_t width, int32_t height, std::vector<uint8_t> stream) {
-    return BmpSpec{.width = width, .height = height, .bitsPerPixel = 4, .compression = 2,
+    return BmpShape{.width = width, .height = height, .bitsPerPixel = 4, .compression = 2,
                    .palette = palette, .pixels = std::move(stream)};
   };
   return {
@@ -119,7 +119,7 @@ class ValidBmp : public testing::TestWithParam<ValidCase> {};
 
 TEST_P(ValidBmp, DecodesToKnownColours) {
   const ValidCase& c = GetParam();
-  DecodedPicture picture = DecodeBmp(BuildBmp(c.spec), "good.bmp");
+  DecodedPicture picture = DecodeBmp(BuildBmp(c.shape), "good.bmp");
   EXPECT_EQ(picture.width, c.width);
   EXPECT_EQ(picture.height, c.height);
   EXPECT_EQ(picture.rgb.size(), static_cast<size_t>(c.width * c.height * 3));

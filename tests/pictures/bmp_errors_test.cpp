@@ -11,17 +11,17 @@
 namespace zumbra::test {
 namespace {
 
-const BmpSpec kGood24 = {.pixels = Rows({{0xFF, 0, 0, 0xFF, 0xFF, 0xFF}, {0, 0, 0xFF, 0, 0xFF, 0}})};
-const BmpSpec kGood8 = {.bitsPerPixel = 8, .coloursUsed = 4, .palette = {0xFF0000, 0xFF00, 0xFF, 0xFFFFFF},
+const BmpShape kGood24 = {.pixels = Rows({{0xFF, 0, 0, 0xFF, 0xFF, 0xFF}, {0, 0, 0xFF, 0, 0xFF, 0}})};
+const BmpShape kGood8 = {.bitsPerPixel = 8, .coloursUsed = 4, .palette = {0xFF0000, 0xFF00, 0xFF, 0xFFFFFF},
                         .pixels = Rows({{2, 3}, {0, 1}})};
 
-std::vector<uint8_t> Spoilt(const BmpSpec& spec, const std::function<void(std::vector<uint8_t>&)>& spoil) {
-  std::vector<uint8_t> bytes = BuildBmp(spec);
+std::vector<uint8_t> Spoilt(const BmpShape& shape, const std::function<void(std::vector<uint8_t>&)>& spoil) {
+  std::vector<uint8_t> bytes = BuildBmp(shape);
   spoil(bytes);
   return bytes;
 }
 
-BmpSpec Rle8(int32_t height, std::vector<uint8_t> stream) {
+BmpShape Rle8(int32_t height, std::vector<uint8_t> stream) {
   return {.width = 4, .height = height, .bitsPerPixel = 8, .compression = 1, .palette = {0, 0xFF0000},
           .pixels = std::move(stream)};
 }
