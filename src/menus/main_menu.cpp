@@ -6,6 +6,7 @@
 #include "loop/screen_flow.h"
 #include "records/records_file.h"
 #include "shell/main_form.h"
+#include "shell/picture_catalogue.h"
 
 namespace zumbra {
 namespace {
@@ -18,9 +19,7 @@ int ItemTop(int n) { return 50 * n + 80; }
 // Item n shows once the fade has reached 50 * n: they appear top down and vanish bottom up.
 int RevealLevel(int n) { return 50 * n; }
 
-TPictureCollectionItem& ItemPicture(TDXImageList& images, int n) {
-  return images.FindPicture("p" + std::to_string(n));
-}
+TPictureCollectionItem& ItemPicture(TDXImageList& images, int n) { return NumberedPicture(images, "p", n); }
 
 void StartNewGame(TMainForm& form) {
   RequestScreen(ScreenPlay);

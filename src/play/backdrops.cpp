@@ -4,6 +4,7 @@
 
 #include "loop/game_state.h"
 #include "shell/main_form.h"
+#include "shell/picture_catalogue.h"
 
 namespace zumbra {
 namespace {
@@ -34,7 +35,7 @@ void TMenuSprite::Advance(int32_t) {
 
 void TFonSprite::Advance(int32_t) {
   // Outside the ten levels (before the first game) the picture stays as it is.
-  if (Game.Level >= 1 && Game.Level <= 10) Picture = &MainForm->ImageList.FindPicture("bk" + std::to_string(Game.Level));
+  if (Game.Level >= 1 && Game.Level <= 10) Picture = &NumberedPicture(MainForm->ImageList, "bk", Game.Level);
   X = 0;
   Y = 0;
   Visible = Game.CurScreen == ScreenPlay || Game.CurScreen == ScreenQuitAsk;

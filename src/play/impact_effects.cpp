@@ -8,13 +8,12 @@
 #include "platform/random.h"
 #include "play/sprite_fields.h"
 #include "shell/main_form.h"
+#include "shell/picture_catalogue.h"
 
 namespace zumbra {
 namespace {
 
-TPictureCollectionItem& Numbered(const char* prefix, int32_t n) {
-  return MainForm->ImageList.FindPicture(prefix + std::to_string(n));
-}
+TPictureCollectionItem& Numbered(const char* prefix, int32_t n) { return NumberedPicture(MainForm->ImageList, prefix, n); }
 
 }  // namespace
 

@@ -3,15 +3,13 @@
 #include "loop/game_state.h"
 #include "play/sprite_fields.h"
 #include "shell/main_form.h"
+#include "shell/picture_catalogue.h"
 
 namespace zumbra {
-namespace {
 
 TPictureCollectionItem& TargetPicture(uint8_t kind, int32_t frame) {
-  return MainForm->ImageList.FindPicture("m" + std::to_string(kind) + std::to_string(frame));
+  return NumberedPicture(MainForm->ImageList, "m" + std::to_string(kind), frame);
 }
-
-}  // namespace
 
 void TargetStep(uint8_t direction, double step, double& x, double& y) {
   switch (direction) {

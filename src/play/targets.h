@@ -10,6 +10,9 @@
 
 namespace zumbra {
 
+// Frame 1 to 4 of a picture set: "m<kind><frame>".
+TPictureCollectionItem& TargetPicture(uint8_t kind, int32_t frame);
+
 class TMonoSprite : public TImageSprite {
  public:
   uint8_t Direction = 0;  // 1..8, see TargetStep

@@ -76,7 +76,7 @@ void TMainForm::Button2Click() {
     target.Y = start.Y;
     target.SetDepth(2);
     target.Kind = static_cast<uint8_t>(RandomBelow(Game.KindCount) + 1);
-    target.Picture = &ImageList.FindPicture("m" + std::to_string(target.Kind) + "1");
+    target.Picture = &TargetPicture(target.Kind, 1);
     target.Width = PictureWidth(*target.Picture);
     target.Height = PictureHeight(*target.Picture);
   }

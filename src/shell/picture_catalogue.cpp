@@ -9,11 +9,17 @@ void Declare(TDXImageList& list, const std::string& name, bool transparent, TCol
   list.Add(name, transparent, key);
 }
 
+std::string NumberedKey(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
+
 void DeclareRange(TDXImageList& list, const std::string& prefix, int from, int to, TColor key) {
-  for (int i = from; i <= to; ++i) Declare(list, prefix + std::to_string(i), true, key);
+  for (int i = from; i <= to; ++i) Declare(list, NumberedKey(prefix, i), true, key);
 }
 
 }  // namespace
+
+TPictureCollectionItem& NumberedPicture(TDXImageList& list, std::string_view prefix, int n) {
+  return list.FindPicture(NumberedKey(prefix, n));
+}
 
 void DeclarePictures(TDXImageList& list) {
   Declare(list, "background", false, clBlack);

@@ -1,11 +1,16 @@
 #pragma once
 // The picture list as the main window declares it: 59 keys in their order, each with its
 // transparency, all empty but the pointer's built-in picture. The loading fills them from files.
+#include <string_view>
+
 #include "platform/image_list.h"
 
 namespace zumbra {
 
 void DeclarePictures(TDXImageList& list);
+
+// A picture of a numbered series: "p" 3 is "p3", "bk" 10 is "bk10", "m2" 4 is "m24".
+TPictureCollectionItem& NumberedPicture(TDXImageList& list, std::string_view prefix, int n);
 
 // The pointer picture the program carries for before the loading: an arrow, 32 x 32, on the grey
 // that is its colour key.
