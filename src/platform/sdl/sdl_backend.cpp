@@ -149,10 +149,10 @@ SdlBackend::Window* SdlBackend::Find(NativeWindow window) {
   return it == windows_.end() ? nullptr : it->second.get();
 }
 
-SdlBackend::Window* SdlBackend::FindSdl(uint32_t sdlWindowId) {
+NativeWindow SdlBackend::IdOfSdl(uint32_t sdlWindowId) const {
   for (auto& [id, w] : windows_)
-    if (SDL_GetWindowID(w->window) == sdlWindowId) return w.get();
-  return nullptr;
+    if (SDL_GetWindowID(w->window) == sdlWindowId) return id;
+  return 0;
 }
 
 NativeWindow SdlBackend::OpenWindow(const WindowConfig& config) {
@@ -271,11 +271,6 @@ void SdlBackend::MapMouse(Window& w, int wx, int wy, int& x, int& y) {
 }
 
 void SdlBackend::Translate(const SDL_Event& sdl) {
-  auto idOf = [this](uint32_t sdlId) -> NativeWindow {
-    for (auto& [id, w] : windows_)
-      if (SDL_GetWindowID(w->window) == sdlId) return id;
-    return 0;
-  };
   Event e;
   switch (sdl.type) {
     case SDL_QUIT:
@@ -283,7 +278,7 @@ void SdlBackend::Translate(const SDL_Event& sdl) {
       pending_.push_back(e);
       break;
     case SDL_WINDOWEVENT:
-      e.window = idOf(sdl.window.windowID);
+      e.window = IdOfSdl(sdl.window.windowID);
       switch (sdl.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
           e.kind = EventKind::Close;
@@ -295,7 +290,7 @@ void SdlBackend::Translate(const SDL_Event& sdl) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // Focus passing between two windows of ours is no deactivation of the program.
-          if (!SDL_GetKeyboardFocus() || !FindSdl(SDL_GetWindowID(SDL_GetKeyboardFocus()))) {
+          if (!SDL_GetKeyboardFocus() || !IdOfSdl(SDL_GetWindowID(SDL_GetKeyboardFocus()))) {
             e.kind = EventKind::Deactivate;
             pending_.push_back(e);
           }
@@ -335,9 +330,9 @@ void SdlBackend::Translate(const SDL_Event& sdl) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN: {
       const uint32_t sdlId = sdl.type == SDL_MOUSEMOTION ? sdl.motion.windowID : sdl.button.windowID;
-      Window* w = FindSdl(sdlId);
+      e.window = IdOfSdl(sdlId);
+      Window* w = Find(e.window);
       if (!w) break;
-      e.window = idOf(sdlId);
       const int wx = sdl.type == SDL_MOUSEMOTION ? sdl.motion.x : sdl.button.x;
       const int wy = sdl.type == SDL_MOUSEMOTION ? sdl.motion.y : sdl.button.y;
       MapMouse(*w, wx, wy, e.x, e.y);

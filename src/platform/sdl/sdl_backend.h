@@ -44,7 +44,7 @@ class SdlBackend : public Backend {
   struct Haptic;
 
   Window* Find(NativeWindow window);
-  Window* FindSdl(uint32_t sdlWindowId);
+  NativeWindow IdOfSdl(uint32_t sdlWindowId) const;  // 0 for a window not ours
   void Translate(const SDL_Event& sdl);
   void UpdateCursor();
   void MapMouse(Window& window, int wx, int wy, int& x, int& y);
