@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "platform/form.h"
@@ -127,6 +128,11 @@ void Application::ShowMessage(const std::string& text) {
   box->ShowModal();
   showingError_ = wasShowing;
   messageBoxes_.pop_back();
+}
+
+void Application::ShowException(const std::string& text) {
+  std::fprintf(stderr, "error: %s\n", text.c_str());
+  ShowMessage(text);
 }
 
 const std::string& Application::MessageBoxText() const {

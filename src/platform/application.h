@@ -43,7 +43,8 @@ class Application {
   // The standard information box; returns when the player has dismissed it.
   void ShowMessage(const std::string& text);
   // The standard error box.
-  void ShowException(const std::string& text) { ShowMessage(text); }
+  // The error box; its text also goes to standard error, for whoever started the program.
+  void ShowException(const std::string& text);
   int MessageBoxCount() const { return messageBoxCount_; }
   const std::string& MessageBoxText() const;  // empty when none is open
   bool MessageBoxVisible() const { return !messageBoxes_.empty(); }

@@ -6,6 +6,6 @@ game=$1
 . "$(dirname "$0")/xvfb-session.sh"
 start_xvfb || exit 1
 start_game "$game" || exit 1
-xdotool mousemove --sync 320 240
+point 320 240 || exit 1
 sleep 0.2
 quit_game || exit 1

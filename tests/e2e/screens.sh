@@ -34,7 +34,7 @@ wait_pixel() {
 shot() { screen_ppm | pnmtopng >"$shots/$1.png" && echo "screenshot $shots/$1.png"; }
 
 click() {
-  xdotool mousemove --sync "$1" "$2"
+  point "$1" "$2" || exit 1
   sleep 0.1
   xdotool click 1
 }
@@ -42,7 +42,7 @@ click() {
 start_game "$game" || exit 1
 # Without a window manager the keyboard and the mouse follow the pointer: keep it over the game,
 # clear of the menu items.
-xdotool mousemove --sync 100 100
+point 100 100 || exit 1
 
 # The menu, fully revealed: item 5 (red) is the last to show.
 wait_pixel 560 352 231 85 82 20 || exit 1
@@ -51,7 +51,7 @@ shot menu || exit 1
 # Help: the blue title of the help picture.
 click 400 252
 wait_pixel 300 100 66 178 222 20 || exit 1
-xdotool mousemove --sync 100 100
+point 100 100 || exit 1
 sleep 0.5
 shot help || exit 1
 
@@ -63,7 +63,7 @@ wait_pixel 560 352 231 85 82 20 || exit 1
 # 400, 540 of the play field lands at 320, 432.
 click 400 152
 wait_pixel 320 432 255 239 206 20 || exit 1
-xdotool mousemove --sync 320 240
+point 320 240 || exit 1
 sleep 0.5
 shot play || exit 1
 

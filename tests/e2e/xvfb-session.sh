@@ -1,27 +1,55 @@
 # Sourced by the end-to-end tests: starts Xvfb on a free display the size of the game's menu
 # screen (there is no window manager, so a full-screen window simply covers it), and stops it and
 # the game on exit.
-xvfb_pid="" game_pid=""
+xvfb_pid="" game_pid="" display_file=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  # Wait for the server to be gone, so that the next test cannot meet it half shut down.
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  [ -n "$display_file" ] && rm -f "$display_file"
+  return 0
 }
 trap cleanup EXIT
 
+# start_xvfb: Xvfb picks a free display number itself and writes it to us once it accepts
+# clients; that display becomes DISPLAY.
 start_xvfb() {
-  for n in $(seq 90 130); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 1 50); do
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then export DISPLAY=":$n"; return 0; fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 1 100); do
+    n=$(head -n 1 "$display_file" | tr -dc 0-9)
+    # The number is whole once its line has ended.
+    if [ -n "$n" ] && [ "$(wc -l <"$display_file")" -ge 1 ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
   done
   echo "no X display could be started" >&2
   return 1
+}
+
+# point X Y: moves the pointer there and waits until X reports it there (xdotool's own --sync
+# waits for a movement, which never comes when the pointer is already in place).
+point() {
+  for _ in $(seq 1 50); do
+    xdotool mousemove "$1" "$2"
+    [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1-2)" = "x:$1 y:$2" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: the pointer did not move to $1,$2" >&2
+  return 1
+}
+
+# show_windows: what the X server has, for a failure's report.
+show_windows() {
+  echo "windows on $DISPLAY:" >&2
+  xwininfo -root -tree 2>&1 | sed -n '1,40p' >&2
 }
 
 # find_window CAPTION SECONDS: prints the window id once a window with that caption is mapped.
@@ -53,8 +81,15 @@ wait_exit() {
 start_game() {
   SDL_AUDIODRIVER=dummy "$1" &
   game_pid=$!
-  if ! window=$(find_window "Zumbra3!" 30); then
-    echo "FAIL: no window captioned Zumbra3! appeared" >&2
+  if ! window=$(find_window "Zumbra3!" 60); then
+    if kill -0 "$game_pid" 2>/dev/null; then
+      echo "FAIL: no window captioned Zumbra3! appeared" >&2
+      show_windows
+    else
+      wait "$game_pid"
+      echo "FAIL: the game ended with status $? before its window appeared" >&2
+      game_pid=""
+    fi
     return 1
   fi
   echo "found window $window"

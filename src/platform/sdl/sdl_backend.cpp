@@ -117,6 +117,13 @@ SdlBackend::SdlBackend() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     throw std::runtime_error(std::string("Cannot start the display: ") + SDL_GetError());
+  // Without a desktop SDL falls back to drivers that draw nowhere; the game would then run on
+  // unseen. Those drivers only when asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    throw std::runtime_error("Cannot start the display: no desktop to open a window on (is DISPLAY set?)");
+  }
   gMusicEndEventType = musicEndEvent_ = SDL_RegisterEvents(1);
   // No sound device is no reason not to play: the effects stay silent.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
