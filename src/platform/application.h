@@ -42,8 +42,7 @@ class Application {
   int ShowModal(TForm& form);
   // The standard information box; returns when the player has dismissed it.
   void ShowMessage(const std::string& text);
-  // The standard error box.
-  // The error box; its text also goes to standard error, for whoever started the program.
+  // The standard error box; its text also goes to standard error, for whoever started the program.
   void ShowException(const std::string& text);
   int MessageBoxCount() const { return messageBoxCount_; }
   const std::string& MessageBoxText() const;  // empty when none is open
