@@ -40,6 +40,83 @@ TEST(Layout, PanelIsLightUnderEveryReadOut) {
   for (const Area& area : kReadOut) EXPECT_GE(LuminanceRange(panel, area).first, 190) << area.what;
 }
 
+// Each box of the panel is centred on the value written in it. A value's place is the left edge of
+// its first 24-point digit; the read-out moves longer numbers left by 8 pixels, half a digit, per
+// digit, so every value's middle stays at place + 8. Along the digits' middle row (value top 530
+// plus 18, panel y 68) the box's dark borders lie as far to the left of that middle as to the right.
+TEST(Layout, PanelBoxesAreCentredOnTheValues) {
+  DecodedPicture panel = ReadBuiltPicture("data\\interface\\panel.jpg");
+  constexpr int kDigitsMiddleRow = 68;
+  const std::pair<const char*, int> kValuePlaces[] = {
+      {"points", 67}, {"hits", 217}, {"misses", 367}, {"escapes", 517}, {"level", 717}};
+  auto dark = [&](int x) { return Luminance(PixelAt(panel, x, kDigitsMiddleRow)) < 100; };
+  for (const auto& [what, place] : kValuePlaces) {
+    const int middle = place + 8;
+    int left = middle, right = middle;
+    while (left > 0 && !dark(left)) --left;
+    while (right < panel.width - 1 && !dark(right)) ++right;
+    EXPECT_NEAR((left + right) / 2.0, middle, 1.5) << what << ": box border at " << left << " and " << right;
+  }
+}
+
+// The quit banner is a JPEG and covers its whole rectangle over the play field: its corners are
+// the frame's own colour, as the middle of the same edge is, not a dark ground around a rounded frame.
+TEST(Layout, QuitBannerFillsItsCorners) {
+  DecodedPicture banner = ReadBuiltPicture("data\\interface\\yn.jpg");
+  const int right = banner.width - 1, bottom = banner.height - 1, middle = banner.width / 2;
+  const struct {
+    const char* what;
+    int x, y, edgeY;
+  } kCorners[] = {{"top left", 0, 0, 0}, {"top right", right, 0, 0},
+                  {"bottom left", 0, bottom, bottom}, {"bottom right", right, bottom, bottom}};
+  for (const auto& corner : kCorners) {
+    const uint8_t* c = PixelAt(banner, corner.x, corner.y);
+    const uint8_t* edge = PixelAt(banner, middle, corner.edgeY);
+    EXPECT_GE(Luminance(c), 100) << corner.what;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(c[i], edge[i], 24) << corner.what << " channel " << i;
+  }
+}
+
+// The menu items (at x 290, slid up to 20 pixels left) and the info sheets (at 290, 80) with the
+// back button (at 270..290, 380) stand on the plain stage of the menu backdrop: no pixel of them
+// hides the red of a curtain or the yellow of a bulb.
+TEST(Layout, MenuPicturesLeaveCurtainsAndBulbsInView) {
+  DecodedPicture backdrop = ReadBuiltPicture("data\\menu\\mnu001.jpg");
+  auto curtainOrBulb = [&](int x, int y) {
+    const uint8_t* p = PixelAt(backdrop, x, y);
+    const bool curtain = p[0] >= 110 && p[1] <= 60 && p[2] <= 80;
+    const bool bulb = p[0] >= 200 && p[1] >= 180 && p[2] <= 170;
+    return curtain || bulb;
+  };
+  struct Placed {
+    const char* path;
+    int left, top, slide;
+  };
+  const Placed kPlaced[] = {
+      {"data\\menu\\p1.bmp", 290, 130, 20}, {"data\\menu\\p2.bmp", 290, 180, 20},
+      {"data\\menu\\p3.bmp", 290, 230, 20}, {"data\\menu\\p4.bmp", 290, 280, 20},
+      {"data\\menu\\p5.bmp", 290, 330, 20}, {"data\\menu\\au.bmp", 290, 80, 0},
+      {"data\\menu\\read.bmp", 290, 80, 0}, {"data\\menu\\rec.bmp", 290, 80, 0},
+      {"data\\menu\\nz.bmp", 290, 380, 20},
+  };
+  for (const Placed& placed : kPlaced) {
+    DecodedPicture picture = ReadBuiltPicture(placed.path);
+    int hidden = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) {
+        if (IsKey(PixelAt(picture, x, y))) continue;
+        for (int slide = 0; slide <= placed.slide; ++slide) {
+          const int sx = placed.left - slide + x, sy = placed.top + y;
+          if (sx < backdrop.width && sy < backdrop.height && curtainOrBulb(sx, sy) && hidden++ == 0) {
+            firstX = sx;
+            firstY = sy;
+          }
+        }
+      }
+    EXPECT_EQ(hidden, 0) << placed.path << " hides the curtain or a bulb, first at " << firstX << "," << firstY;
+  }
+}
+
 // The records table is written in black at x 320..600, y 123..350; "rec" is drawn at (290, 80).
 TEST(Layout, RecordsSheetIsLightAndOpaqueUnderTheTable) {
   DecodedPicture rec = ReadBuiltPicture("data\\menu\\rec.bmp");
