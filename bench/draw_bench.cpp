@@ -23,9 +23,8 @@ TPictureCollectionItem MakeItem(int width, int height, TColor key, bool transpar
     }
   TPictureCollectionItem item;
   item.Transparent = transparent;
-  item.TransparentColor = key;
+  item.SetTransparentColor(key);
   SetPicture(item, std::move(picture));
-  item.Copy = MakeDisplayCopy(item);
   return item;
 }
 
@@ -41,7 +40,7 @@ void Draw(benchmark::State& state, const TPictureCollectionItem& item, int x, in
     benchmark::DoNotOptimize(surface.Data());
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * item.Picture.width * item.Picture.height);
+  state.SetItemsProcessed(state.iterations() * item.Picture().width * item.Picture().height);
 }
 
 void BM_DrawOpaqueBackdrop800x600(benchmark::State& state) {

@@ -8,10 +8,6 @@
 #include "platform/message_box.h"
 
 namespace zumbra {
-namespace {
-// How long an idle loop with nothing to do sleeps before it looks for events again.
-constexpr int kIdleSleepMs = 10;
-}  // namespace
 
 Application::Application(Backend& backend) : backend_(backend) {}
 
@@ -49,22 +45,26 @@ void Application::Run() {
 void Application::RunLoop(const std::function<bool()>& done) {
   while (!terminated_ && !done()) {
     Event event;
-    if (backend_.PollEvent(event)) {
+    bool got = false;
+    Guarded([&] { got = backend_.PollEvent(event); });
+    if (got) {
       Guarded([&] { Dispatch(event); });
       continue;
     }
     if (terminated_ || done()) break;
-    bool busy = false;
-    Guarded([&] { busy = Idle(); });
-    if (!busy && !terminated_ && !done()) backend_.WaitEvent(kIdleSleepMs);
+    int wait = 0;  // after a failed pass, look again at once
+    Guarded([&] { wait = Idle(); });
+    if (wait != 0 && !terminated_ && !done()) Guarded([&] { backend_.WaitEvent(wait); });
   }
 }
 
-bool Application::Idle() {
-  bool busy = false;
-  // Handlers may be added while we run (a form created by a tick): walk by index.
-  for (size_t i = 0; i < OnIdle.size(); ++i) busy = OnIdle[i]() || busy;
-  return busy;
+int Application::Idle() {
+  int wait = kNoDeadline;
+  OnIdle.ForEach([&](const auto& handler) {
+    const int want = handler();
+    if (want >= 0 && (wait < 0 || want < wait)) wait = want;
+  });
+  return wait;
 }
 
 void Application::Guarded(const std::function<void()>& work) {
@@ -143,7 +143,7 @@ const std::string& Application::MessageBoxText() const {
 void Application::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
-  for (auto& handler : active ? OnActivate : OnDeactivate) Guarded(handler);
+  (active ? OnActivate : OnDeactivate).ForEach([this](const auto& handler) { Guarded(handler); });
   if (active) {
     if (TForm* form = ActiveForm()) Guarded([form] { form->Activate(); });
   }
@@ -191,6 +191,12 @@ void Application::Dispatch(const Event& event) {
         target->MouseDown(event.button, event.shift, x, y);
       break;
     }
+    case EventKind::Quit:
+      // The session ends or someone asks the program to go: it goes, however many windows
+      // stand open, just as when its main window is closed.
+      if (mainForm_) mainForm_->Close();
+      Terminate();
+      break;
     case EventKind::Close: {
       TForm* target = modalStack_.empty() ? FormOfWindow(event.window) : modalStack_.back();
       if (!target) target = mainForm_;
@@ -204,7 +210,7 @@ void Application::Dispatch(const Event& event) {
       SetActive(false);
       break;
     case EventKind::MusicEnd:
-      for (auto& handler : OnMusicEnd) handler();
+      OnMusicEnd();
       break;
     case EventKind::Expose:
       if (TForm* form = FormOfWindow(event.window)) RefreshWindow(*form);

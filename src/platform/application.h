@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/font_cache.h"
+#include "platform/handler_list.h"
 
 namespace zumbra {
 
@@ -35,9 +36,14 @@ class Application {
 
   // Shows the main window and runs the loop until the program ends.
   void Run();
-  // Ends the program: every loop, nested ones included, stops at its next turn.
-  void Terminate() { terminated_ = true; }
+  // Ends the program: every loop, nested ones included, stops at its next turn. The first
+  // ending's status is the program's exit status.
+  void Terminate(int exitCode = 0) {
+    if (!terminated_) exitCode_ = exitCode;
+    terminated_ = true;
+  }
   bool Terminated() const { return terminated_; }
+  int ExitCode() const { return exitCode_; }
 
   int ShowModal(TForm& form);
   // The standard information box; returns when the player has dismissed it.
@@ -50,11 +56,14 @@ class Application {
 
   bool Active() const { return active_; }
   // Handlers of the application's own events.
-  std::vector<std::function<void()>> OnActivate;
-  std::vector<std::function<void()>> OnDeactivate;
-  std::vector<std::function<void()>> OnMusicEnd;
-  // Work for the idle pass; each returns true while it wants to run again at once.
-  std::vector<std::function<bool()>> OnIdle;
+  HandlerList<void()> OnActivate;
+  HandlerList<void()> OnDeactivate;
+  HandlerList<void()> OnMusicEnd;
+  // Work for the idle pass. Each returns how many milliseconds may pass before it wants the next
+  // pass (0: at once), or kNoDeadline when only an event can give it work. The loop sleeps in
+  // the backend for the shortest of these, or until an event arrives.
+  static constexpr int kNoDeadline = -1;
+  HandlerList<int()> OnIdle;
 
   // Presents a frame of a window with the overlays that stand over it.
   void PresentWindowFrame(TForm& window, const Surface16& frame);
@@ -75,7 +84,7 @@ class Application {
 
   void RunLoop(const std::function<bool()>& done);
   void Dispatch(const Event& event);
-  bool Idle();
+  int Idle();
   void Guarded(const std::function<void()>& work);
   void SetActive(bool active);
   TForm* FormOfWindow(NativeWindow window) const;
@@ -94,6 +103,7 @@ class Application {
   std::vector<const TMessageForm*> messageBoxes_;
   int messageBoxCount_ = 0;
   bool terminated_ = false;
+  int exitCode_ = 0;
   bool active_ = false;
   bool showingError_ = false;
 };

@@ -44,14 +44,19 @@ class Backend {
 
   // Takes the next waiting event; false when none is waiting (the loop then runs an idle pass).
   virtual bool PollEvent(Event& event) = 0;
-  // Nothing to do: sleep until an event may be waiting, at most timeoutMs.
+  // Nothing to do: sleep until an event may be waiting, at most timeoutMs (a negative time: for
+  // as long as it takes).
   virtual void WaitEvent(int timeoutMs) = 0;
+  // The shortest time between two frames worth drawing: the display's refresh period, or 0
+  // where frames cost no time to wait for (a virtual clock).
+  virtual int FrameIntervalMs() = 0;
 
   // Windows. Opening or reconfiguring throws std::runtime_error when the window system refuses.
   virtual NativeWindow OpenWindow(const WindowConfig& config) = 0;
   virtual void ConfigureWindow(NativeWindow window, const WindowConfig& config) = 0;
   virtual void CloseWindow(NativeWindow window) = 0;
-  // Shows a finished frame; waits for the vertical blank, or paces to 60 Hz where there is none.
+  // Shows a finished frame (where the display has a vertical blank, it waits for it). Throws
+  // std::runtime_error with the reason when the window cannot show it.
   virtual void Present(NativeWindow window, const Surface16& frame) = 0;
 
   // Sound effects: a WAVE file registered once, then played on as many voices as needed.

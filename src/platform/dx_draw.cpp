@@ -29,7 +29,7 @@ void TDXDraw::FinalizeDisplay() {
   finalizing_ = true;
   windowedWidth_ = surface_.Width();
   windowedHeight_ = surface_.Height();
-  for (auto& listener : SurfaceListeners) listener(false);
+  SurfaceListeners(false);
   if (OnFinalize) OnFinalize();
   initialized_ = false;
   finalizing_ = false;
@@ -60,7 +60,7 @@ void TDXDraw::InitializeDisplay() {
   surface_.Resize(width, height);
   surface_.Fill(ColorTo565(Color));
   initialized_ = true;
-  for (auto& listener : SurfaceListeners) listener(true);
+  SurfaceListeners(true);
   if (OnInitialize) OnInitialize();
 }
 

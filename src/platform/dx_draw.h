@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/form.h"
+#include "platform/handler_list.h"
 #include "platform/keys.h"
 #include "platform/surface16.h"
 
@@ -53,7 +54,7 @@ class TDXDraw : public MouseSink {
 
   // Whoever keeps something tied to the surface hears of its creation (true) and release (false)
   // before the owner's handlers do.
-  std::vector<std::function<void(bool up)>> SurfaceListeners;
+  HandlerList<void(bool up)> SurfaceListeners;
 
   void MouseMove(TShiftState shift, int x, int y) override {
     if (OnMouseMove) OnMouseMove(shift, x, y);

@@ -15,15 +15,15 @@ int RoundedFrameRate(uint32_t frames, uint32_t elapsedMs) {
   return static_cast<int>(quotient);
 }
 
-TDXTimer::TDXTimer(Application& app) : app_(app) {
-  app_.OnIdle.push_back([this] { return Idle(); });
-  app_.OnActivate.push_back([this] {
-    if (OnActivate) OnActivate();
-  });
-  app_.OnDeactivate.push_back([this] {
-    if (OnDeactivate) OnDeactivate();
-  });
-}
+TDXTimer::TDXTimer(Application& app)
+    : app_(app),
+      idle_(app.OnIdle.Subscribe([this] { return Idle(); })),
+      activate_(app.OnActivate.Subscribe([this] {
+        if (OnActivate) OnActivate();
+      })),
+      deactivate_(app.OnDeactivate.Subscribe([this] {
+        if (OnDeactivate) OnDeactivate();
+      })) {}
 
 void TDXTimer::SetInterval(int interval) { interval_ = interval; }
 
@@ -36,11 +36,14 @@ void TDXTimer::SetEnabled(bool enabled) {
   }
 }
 
-bool TDXTimer::Idle() {
-  if (!enabled_ || (ActiveOnly && !app_.Active())) return false;
-  const uint32_t now = app_.GetBackend().Milliseconds();
+int TDXTimer::Idle() {
+  if (!enabled_ || (ActiveOnly && !app_.Active())) return Application::kNoDeadline;
+  Backend& backend = app_.GetBackend();
+  // A frame sooner than the display can show one would be drawn for nobody.
+  const uint32_t period = static_cast<uint32_t>(std::max({interval_, backend.FrameIntervalMs(), 0}));
+  const uint32_t now = backend.Milliseconds();
   const uint32_t elapsed = now - lastTick_;
-  if (elapsed < static_cast<uint32_t>(std::max(interval_, 0))) return true;
+  if (elapsed < period) return static_cast<int>(period - elapsed);
   int32_t lagCount = static_cast<int32_t>(elapsed / static_cast<uint32_t>(std::max(interval_, 1)));
   if (lagCount < 1) lagCount = 1;
   lastTick_ = now;
@@ -53,7 +56,10 @@ bool TDXTimer::Idle() {
   lastLagCount_ = lagCount;
   ++tickCount_;
   if (OnTimer) OnTimer(lagCount);
-  return true;
+  // The tick may have taken a while, or switched the timer off.
+  if (!enabled_) return Application::kNoDeadline;
+  const uint32_t spent = backend.Milliseconds() - lastTick_;
+  return spent < period ? static_cast<int>(period - spent) : 0;
 }
 
 }  // namespace zumbra

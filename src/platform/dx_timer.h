@@ -1,9 +1,12 @@
 #pragma once
-// The frame timer: fires from the message loop's idle passes, as often as the loop is idle, at
-// least `Interval` milliseconds apart, and hands each tick the time since the last one in units
-// of the interval (`LagCount`). It also measures the frame rate once a second.
+// The frame timer: fires from the message loop's idle passes, at least `Interval` milliseconds
+// apart and never faster than the display can show frames, and hands each tick the time since the
+// last one in units of the interval (`LagCount`). Between ticks the loop sleeps. It also measures
+// the frame rate once a second.
 #include <cstdint>
 #include <functional>
+
+#include "platform/handler_list.h"
 
 namespace zumbra {
 
@@ -31,8 +34,9 @@ class TDXTimer {
   std::function<void()> OnActivate;
   std::function<void()> OnDeactivate;
 
-  // One idle pass of the message loop; true while the timer wants the loop to keep running.
-  bool Idle();
+  // One idle pass of the message loop: fires when a tick is due. Gives the milliseconds until
+  // the next tick is due, or Application::kNoDeadline while the timer is off.
+  int Idle();
 
  private:
   Application& app_;
@@ -44,6 +48,7 @@ class TDXTimer {
   int frameRate_ = 0;
   int32_t lastLagCount_ = 0;
   uint64_t tickCount_ = 0;
+  Subscription idle_, activate_, deactivate_;
 };
 
 // frames * 1000 / elapsedMs to the nearest integer, halves to the even neighbour.

@@ -14,6 +14,7 @@ enum class EventKind : uint8_t {
   MouseMove,   // x, y in the window's surface pixels
   MouseDown,   // x, y, button
   Close,       // the window system asks to close `window`
+  Quit,        // the program is asked to end (a signal, the session closing)
   Activate,    // the application gained the focus
   Deactivate,  // the application lost the focus
   MusicEnd,    // the music player reached the end of a play

@@ -38,7 +38,7 @@ uint16_t Mix565(uint16_t over, uint16_t under, int opacity) {
 }  // namespace
 
 bool FindPattern(const TPictureCollectionItem& item, int pattern, PatternRect& rect) {
-  const Surface16& pixels = item.Copy.pixels;
+  const Surface16& pixels = item.Copy().pixels;
   if (pixels.Empty() || pattern < 0) return false;
   int width = item.PatternWidth > 0 ? item.PatternWidth : pixels.Width();
   int height = item.PatternHeight > 0 ? item.PatternHeight : pixels.Height();
@@ -48,23 +48,21 @@ bool FindPattern(const TPictureCollectionItem& item, int pattern, PatternRect& r
   return true;
 }
 
-TDXImageList::TDXImageList(TDXDraw& draw) : draw_(draw), listener_(draw.SurfaceListeners.size()) {
-  // A picture is read from disk once; every later display only copies it again.
-  draw.SurfaceListeners.push_back([this](bool up) {
-    if (up) MakeDisplayCopies();
-  });
-}
-
-TDXImageList::~TDXImageList() {
-  draw_.SurfaceListeners[listener_] = [](bool) {};
-}
+// The display's pixels are 565 whatever its mode, so a copy made once serves every display.
+TDXImageList::TDXImageList(TDXDraw&) {}
 
 TPictureCollectionItem& TDXImageList::Add(std::string name, bool transparent, TColor key) {
   TPictureCollectionItem& item = items_.emplace_back();
   item.Name = std::move(name);
   item.Transparent = transparent;
-  item.TransparentColor = key;
+  item.SetTransparentColor(key);
   return item;
+}
+
+void TPictureCollectionItem::SetTransparentColor(TColor key) {
+  if (key == transparentColor_) return;
+  transparentColor_ = key;
+  copy_ = MakeDisplayCopy(picture_, key);
 }
 
 TPictureCollectionItem& TDXImageList::FindPicture(std::string_view key) {
@@ -73,16 +71,11 @@ TPictureCollectionItem& TDXImageList::FindPicture(std::string_view key) {
   throw EPictureCollectionError("Image '" + std::string(key) + "' not found");
 }
 
-void TDXImageList::MakeDisplayCopies() {
-  for (TPictureCollectionItem& item : items_) item.Copy = MakeDisplayCopy(item);
-}
-
-DisplayCopy MakeDisplayCopy(const TPictureCollectionItem& item) {
+DisplayCopy MakeDisplayCopy(const DecodedPicture& picture, TColor key) {
   DisplayCopy copy;
-  const DecodedPicture& picture = item.Picture;
   if (picture.width <= 0 || picture.height <= 0) return copy;
   copy.pixels.Resize(picture.width, picture.height);
-  copy.key = ColorTo565(item.TransparentColor);
+  copy.key = ColorTo565(key);
   copy.rowRuns.reserve(picture.height + 1);
   const uint8_t* rgb = picture.rgb.data();
   for (int y = 0; y < picture.height; ++y) {
@@ -105,11 +98,11 @@ DisplayCopy MakeDisplayCopy(const TPictureCollectionItem& item) {
 }
 
 int PictureWidth(const TPictureCollectionItem& item) {
-  return item.PatternWidth > 0 ? item.PatternWidth : item.Picture.width;
+  return item.PatternWidth > 0 ? item.PatternWidth : item.Picture().width;
 }
 
 int PictureHeight(const TPictureCollectionItem& item) {
-  return item.PatternHeight > 0 ? item.PatternHeight : item.Picture.height;
+  return item.PatternHeight > 0 ? item.PatternHeight : item.Picture().height;
 }
 
 void DrawPicture(const TPictureCollectionItem& item, Surface16& dest, int x, int y, int pattern) {
@@ -117,7 +110,7 @@ void DrawPicture(const TPictureCollectionItem& item, Surface16& dest, int x, int
   if (!FindPattern(item, pattern, src)) return;
   Span cols = ClipSpan(x, src.width, dest.Width()), rows = ClipSpan(y, src.height, dest.Height());
   if (cols.Empty() || rows.Empty()) return;
-  const DisplayCopy& copy = item.Copy;
+  const DisplayCopy& copy = item.Copy();
   // Source columns [from, to) land on destination columns from cols.first on.
   const int from = src.x + (cols.first - x), to = src.x + (cols.last - x);
   if (!item.Transparent || !copy.anyKeyed) {
@@ -147,7 +140,7 @@ void BlendPicture(const TPictureCollectionItem& item, Surface16& dest, int left,
   if (width <= 0 || height <= 0) return;
   Span cols = ClipSpan(left, width, dest.Width()), rows = ClipSpan(top, height, dest.Height());
   if (cols.Empty() || rows.Empty()) return;
-  const DisplayCopy& copy = item.Copy;
+  const DisplayCopy& copy = item.Copy();
   const bool keyed = item.Transparent && copy.anyKeyed;
   std::vector<int> sourceColumn(cols.last - cols.first);
   for (int dx = cols.first; dx < cols.last; ++dx)
@@ -164,7 +157,7 @@ void BlendPicture(const TPictureCollectionItem& item, Surface16& dest, int left,
 }
 
 void LoadPictureFile(TPictureCollectionItem& item, std::string_view gamePath) {
-  item.Picture = ReadPictureFile(gamePath);
+  SetPicture(item, ReadPictureFile(gamePath));
 }
 
 void SetPicture(TPictureCollectionItem& item, DecodedPicture picture) {
@@ -172,7 +165,8 @@ void SetPicture(TPictureCollectionItem& item, DecodedPicture picture) {
                     picture.height <= kMaxPictureSide &&
                     picture.rgb.size() == static_cast<size_t>(picture.width) * picture.height * 3;
   if (!sane) throw std::invalid_argument("picture pixels do not match its size");
-  item.Picture = std::move(picture);
+  item.copy_ = MakeDisplayCopy(picture, item.transparentColor_);
+  item.picture_ = std::move(picture);
 }
 
 }  // namespace zumbra

@@ -1,8 +1,8 @@
 #pragma once
 // The picture list: every picture the game draws, under a short key. Each item keeps the picture
-// as decoded from its file and, once the display is up, a copy in the display's 565 format with
-// its colour key in that format too. Drawing reads only the copy, so a colour that differs from the
-// key in nothing but the bits 565 drops is keyed out as well.
+// as decoded from its file and a copy in the display's 565 format with its colour key in that
+// format too, made whenever the picture or its key changes. Drawing reads only the copy, so a
+// colour that differs from the key in nothing but the bits 565 drops is keyed out as well.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -33,23 +33,33 @@ struct DisplayCopy {
   bool Empty() const { return pixels.Empty(); }
 };
 
-struct TPictureCollectionItem {
+// One picture of the list. The picture and its key are set through the functions below, which
+// keep the display copy in step with them.
+class TPictureCollectionItem {
+ public:
   std::string Name;
-  DecodedPicture Picture;  // empty (0 x 0) until a picture is loaded
   bool Transparent = true;
-  TColor TransparentColor = clBlack;
   int PatternWidth = 0;  // 0: one pattern covering the whole picture
   int PatternHeight = 0;
-  // Made by the list whenever the display comes up; empty for an item without a picture.
-  DisplayCopy Copy;
+
+  const DecodedPicture& Picture() const { return picture_; }  // empty (0 x 0) until one is loaded
+  TColor TransparentColor() const { return transparentColor_; }
+  // The key is the colour of the pixels left out of keyed drawing.
+  void SetTransparentColor(TColor key);
+  // Empty for an item without a picture.
+  const DisplayCopy& Copy() const { return copy_; }
+
+ private:
+  friend void SetPicture(TPictureCollectionItem& item, DecodedPicture picture);
+  DecodedPicture picture_;
+  TColor transparentColor_ = clBlack;
+  DisplayCopy copy_;
 };
 
-// The items keep their places: a reference to one stays good for the list's life. The display
-// must outlive the list.
+// The items keep their places: a reference to one stays good for the list's life.
 class TDXImageList {
  public:
   explicit TDXImageList(TDXDraw& draw);
-  ~TDXImageList();
   TDXImageList(const TDXImageList&) = delete;
   TDXImageList& operator=(const TDXImageList&) = delete;
 
@@ -60,12 +70,7 @@ class TDXImageList {
   // Letter case is ignored. Raises EPictureCollectionError "Image '<key>' not found".
   TPictureCollectionItem& FindPicture(std::string_view key);
 
-  // Every item's display copy made anew from its picture; the display does this when it comes up.
-  void MakeDisplayCopies();
-
  private:
-  TDXDraw& draw_;
-  size_t listener_;
   std::deque<TPictureCollectionItem> items_;
 };
 
@@ -82,8 +87,7 @@ void DrawPicture(const TPictureCollectionItem& item, Surface16& dest, int x, int
 void BlendPicture(const TPictureCollectionItem& item, Surface16& dest, int left, int top, int right, int bottom,
                   int opacity, int pattern);
 
-// Replaces the item's picture from a picture file (game path); the display shows the new picture
-// from the next making of display copies on.
+// Replaces the item's picture from a picture file (game path); the next frame shows it.
 void LoadPictureFile(TPictureCollectionItem& item, std::string_view gamePath);
 
 // Replaces the item's picture with pixels given directly (rows top-down, red, green, blue).
@@ -95,7 +99,7 @@ struct PatternRect {
 };
 bool FindPattern(const TPictureCollectionItem& item, int pattern, PatternRect& rect);
 
-// The display copy of one item, as MakeDisplayCopies makes it.
-DisplayCopy MakeDisplayCopy(const TPictureCollectionItem& item);
+// The display copy of a picture under a colour key.
+DisplayCopy MakeDisplayCopy(const DecodedPicture& picture, TColor key);
 
 }  // namespace zumbra

@@ -5,11 +5,10 @@
 
 namespace zumbra {
 
-TMediaPlayer::TMediaPlayer(Application& app) : app_(app) {
-  app_.OnMusicEnd.push_back([this] {
-    if (open_ && OnNotify) OnNotify();
-  });
-}
+TMediaPlayer::TMediaPlayer(Application& app)
+    : app_(app), musicEnd_(app.OnMusicEnd.Subscribe([this] {
+        if (open_ && OnNotify) OnNotify();
+      })) {}
 
 void TMediaPlayer::Open() {
   if (open_) {

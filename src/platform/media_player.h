@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/handler_list.h"
+
 namespace zumbra {
 
 class Application;
@@ -36,6 +38,7 @@ class TMediaPlayer {
  private:
   Application& app_;
   bool open_ = false;
+  Subscription musicEnd_;
 };
 
 }  // namespace zumbra

@@ -64,14 +64,13 @@ void TSpriteEngine::SetSurface(Surface16* surface) {
   surfaceRect_ = surface ? TRect{0, 0, surface->Width(), surface->Height()} : TRect{};
 }
 
-TDXSpriteEngine::TDXSpriteEngine(TDXDraw& draw) : draw_(draw), listener_(draw.SurfaceListeners.size()) {
-  // The sprites live on across display changes; only the surface they draw on comes and goes.
-  draw.SurfaceListeners.push_back([this](bool up) { Engine.SetSurface(up ? &draw_.Surface() : nullptr); });
+TDXSpriteEngine::TDXSpriteEngine(TDXDraw& draw)
+    : draw_(draw),
+      // The sprites live on across display changes; only the surface they draw on comes and goes.
+      surface_(draw.SurfaceListeners.Subscribe([this](bool up) { Engine.SetSurface(up ? &draw_.Surface() : nullptr); })) {
   if (draw.SurfaceReady()) Engine.SetSurface(&draw.Surface());
 }
 
-TDXSpriteEngine::~TDXSpriteEngine() {
-  draw_.SurfaceListeners[listener_] = [](bool) {};
-}
+TDXSpriteEngine::~TDXSpriteEngine() = default;
 
 }  // namespace zumbra

@@ -141,10 +141,10 @@ bool PicturesMeet(const TPictureCollectionItem& a, int32_t ax, int32_t ay, const
   const int64_t right = std::min(int64_t{ax} + ra.width, int64_t{bx} + rb.width);
   const int64_t bottom = std::min(int64_t{ay} + ra.height, int64_t{by} + rb.height);
   for (int64_t y = top; y < bottom; ++y) {
-    const uint16_t* rowA = a.Copy.pixels.Row(static_cast<int>(ra.y + (y - ay))) + ra.x;
-    const uint16_t* rowB = b.Copy.pixels.Row(static_cast<int>(rb.y + (y - by))) + rb.x;
+    const uint16_t* rowA = a.Copy().pixels.Row(static_cast<int>(ra.y + (y - ay))) + ra.x;
+    const uint16_t* rowB = b.Copy().pixels.Row(static_cast<int>(rb.y + (y - by))) + rb.x;
     for (int64_t x = left; x < right; ++x)
-      if (rowA[x - ax] != a.Copy.key && rowB[x - bx] != b.Copy.key) return true;
+      if (rowA[x - ax] != a.Copy().key && rowB[x - bx] != b.Copy().key) return true;
   }
   return false;
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/handler_list.h"
 #include "platform/image_list.h"
 #include "platform/surface16.h"
 
@@ -154,7 +155,7 @@ class TSpriteEngine {
 };
 
 // The engine bound to the display: it takes the surface each time the display comes up and lets go
-// of it before the display goes down. The display must outlive it.
+// of it before the display goes down.
 class TDXSpriteEngine {
  public:
   explicit TDXSpriteEngine(TDXDraw& draw);
@@ -166,7 +167,7 @@ class TDXSpriteEngine {
 
  private:
   TDXDraw& draw_;
-  size_t listener_;
+  Subscription surface_;
 };
 
 }  // namespace zumbra

@@ -53,6 +53,8 @@ class Surface16 {
   uint16_t* Data() { return pixels_.data(); }
   const uint16_t* Data() const { return pixels_.data(); }
 
+  bool operator==(const Surface16&) const = default;
+
  private:
   int width_ = 0;
   int height_ = 0;

@@ -91,9 +91,9 @@ void TMainForm::Button1Click() {
   for (const PictureFile& p : LoadingOrder()) {
     TPictureCollectionItem& item = ImageList.FindPicture(p.key);
     if (p.transparency == Key::Opaque) item.Transparent = false;
-    if (p.transparency == Key::WhiteBefore) item.TransparentColor = clWhite;
+    if (p.transparency == Key::WhiteBefore) item.SetTransparentColor(clWhite);
     LoadPictureFile(item, p.file);
-    if (p.transparency == Key::WhiteAfter) item.TransparentColor = clWhite;
+    if (p.transparency == Key::WhiteAfter) item.SetTransparentColor(clWhite);
     GaugeStep(p.gauge);
   }
 

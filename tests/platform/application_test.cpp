@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "headless_fixture.h"
 #include "platform/dx_timer.h"
@@ -90,9 +92,9 @@ TEST(Application, ClosingTheMainWindowEndsEveryLoop) {
   TForm dialog(h.app, "Dialog", "Dialog", TForm::Kind::Overlay);
   bool returned = false, closed = false;
   int idleAfterClose = 0;
-  h.app.OnIdle.push_back([&] {
+  Subscription idle = h.app.OnIdle.Subscribe([&] {
     idleAfterClose += closed;
-    return false;
+    return Application::kNoDeadline;
   });
   h.Do([&] {
     dialog.ShowModal();
@@ -107,6 +109,77 @@ TEST(Application, ClosingTheMainWindowEndsEveryLoop) {
   EXPECT_TRUE(returned);
   EXPECT_TRUE(h.app.Terminated());
   EXPECT_EQ(idleAfterClose, 0);  // both loops stopped at their next turn
+}
+
+// An error while taking the next event (the backend, or whoever plays the user) is shown like any
+// other, and the loop goes on. (It used to escape the loop and end the program.)
+TEST(Application, AnErrorWhileTakingAnEventIsShownAndTheLoopGoesOn) {
+  testing::HeadlessApp h;
+  int keys = 0;
+  h.main.KeyPreview = true;
+  h.main.OnKeyDown = [&](Word&, TShiftState) { ++keys; };
+  h.Do([] { throw std::runtime_error("the event queue broke"); });
+  h.Do([&] { EXPECT_EQ(h.app.MessageBoxText(), "the event queue broke"); });
+  h.Send(testing::HeadlessApp::Key(VK_RETURN));  // dismisses the box
+  h.Send(testing::HeadlessApp::Key('A'));
+  h.app.Run();
+  EXPECT_EQ(h.app.MessageBoxCount(), 1);
+  EXPECT_EQ(keys, 1);
+}
+
+// A request to quit from outside ends the program at once, whatever dialogs stand open, with the
+// main window's own close. (It used to close only the innermost dialog.)
+TEST(Application, AQuitRequestEndsTheProgramThroughEveryOpenDialog) {
+  testing::HeadlessApp h;
+  TForm dialog(h.app, "Dialog", "Dialog", TForm::Kind::Overlay);
+  int mainCloses = 0, idleAfterQuit = 0;
+  bool quit = false;
+  h.main.OnClose = [&](TCloseAction&) { ++mainCloses; };
+  Subscription idle = h.app.OnIdle.Subscribe([&] {
+    idleAfterQuit += quit;
+    return Application::kNoDeadline;
+  });
+  h.Do([&] { dialog.ShowModal(); });
+  h.Do([&] { h.app.ShowMessage("a box over the dialog"); });
+  h.Do([&] { quit = true; });
+  Event e;
+  e.kind = EventKind::Quit;
+  h.Send(e);
+  h.Idle(3);
+  h.app.Run();
+  EXPECT_TRUE(h.app.Terminated());
+  EXPECT_EQ(mainCloses, 1);
+  EXPECT_EQ(idleAfterQuit, 0);
+  EXPECT_EQ(h.app.ExitCode(), 0);
+}
+
+TEST(HandlerList, HandlersComeAndGoWithTheirSubscriptions) {
+  HandlerList<void(int)> list;
+  std::vector<std::string> heard;
+  Subscription a = list.Subscribe([&](int n) { heard.push_back("a" + std::to_string(n)); });
+  Subscription b, c;
+  // b removes c and itself and adds d while the list walks: c is not called, d waits its turn.
+  Subscription d;
+  b = list.Subscribe([&](int n) {
+    heard.push_back("b" + std::to_string(n));
+    c.Reset();
+    d = list.Subscribe([&](int m) { heard.push_back("d" + std::to_string(m)); });
+    b.Reset();
+  });
+  c = list.Subscribe([&](int n) { heard.push_back("c" + std::to_string(n)); });
+  list(1);
+  list(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1", "a2", "d2"}));
+  a.Reset();
+  d.Reset();
+  EXPECT_EQ(list.Size(), 0u);
+  // A subscription that outlives its list is harmless.
+  Subscription late;
+  {
+    HandlerList<void()> shortLived;
+    late = shortLived.Subscribe([] {});
+  }
+  late.Reset();
 }
 
 }  // namespace

@@ -11,11 +11,12 @@ struct DisplayFixture : ::testing::Test {
   testing::HeadlessApp h;
   TDXDraw draw{h.main};
   std::vector<std::string> heard;
+  Subscription listening;
   DisplayFixture() {
     draw.AutoInitialize = false;
     draw.OnInitialize = [this] { heard.push_back("init"); };
     draw.OnFinalize = [this] { heard.push_back("final"); };
-    draw.SurfaceListeners.push_back([this](bool up) { heard.push_back(up ? "up" : "down"); });
+    listening = draw.SurfaceListeners.Subscribe([this](bool up) { heard.push_back(up ? "up" : "down"); });
     h.main.SetClientWidth(640);
     h.main.SetClientHeight(479);
     h.main.Show();

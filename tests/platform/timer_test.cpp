@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "headless_fixture.h"
@@ -80,6 +81,49 @@ TEST_F(TimerFixture, ActivationReachesTheTimersHandlers) {
   h.app.Run();
   // Showing the main window activates the program first.
   EXPECT_EQ(seen, (std::vector<std::string>{"activate", "deactivate", "activate"}));
+}
+
+// Between ticks the loop sleeps in the backend until the next tick is due: never faster than the
+// display shows frames, also when a tick draws nothing, and for as long as it takes while the
+// timer is off. (It used to ask for no sleep at all, and the game spun a core.)
+TEST_F(TimerFixture, TheLoopSleepsUntilTheNextTickIsDue) {
+  h.backend.SetFrameInterval(16);
+  timer.SetEnabled(true);
+  h.Idle(1, 5);   // 5 ms: not due; sleep the 11 left
+  h.Idle(1, 11);  // due: tick with lag 16; sleep a whole frame
+  h.Idle(1, 20);  // late: tick at once with the whole lag
+  h.Do([this] { timer.SetEnabled(false); });
+  h.Idle(1, 16);  // off: sleep until an event
+  h.app.Run();
+  EXPECT_EQ(lags, (std::vector<int32_t>{16, 20}));
+  EXPECT_EQ(h.backend.Waits(), (std::vector<int>{11, 16, 16, Application::kNoDeadline}));
+}
+
+TEST_F(TimerFixture, AnIntervalLongerThanAFrameSetsTheSleep) {
+  h.backend.SetFrameInterval(16);
+  timer.SetInterval(40);
+  timer.SetEnabled(true);
+  h.Idle(1, 30);
+  h.Idle(1, 10);
+  h.app.Run();
+  EXPECT_EQ(lags, (std::vector<int32_t>{1}));
+  EXPECT_EQ(h.backend.Waits(), (std::vector<int>{10, 40}));
+}
+
+// A timer that goes leaves nothing of itself in the application's handler lists. (Its handlers
+// used to stay, and the next idle pass called into the freed timer.)
+TEST(TimerLifetime, ATimerGoneLeavesNoHandlerBehind) {
+  testing::HeadlessApp h;
+  const size_t idle = h.app.OnIdle.Size(), on = h.app.OnActivate.Size(), off = h.app.OnDeactivate.Size();
+  std::optional<TDXTimer> timer(std::in_place, h.app);
+  EXPECT_EQ(h.app.OnIdle.Size(), idle + 1);
+  timer.reset();
+  EXPECT_EQ(h.app.OnIdle.Size(), idle);
+  EXPECT_EQ(h.app.OnActivate.Size(), on);
+  EXPECT_EQ(h.app.OnDeactivate.Size(), off);
+  h.Idle(2);
+  h.app.Run();  // idle passes with the timer gone
+  EXPECT_EQ(h.idlePasses, 2);
 }
 
 }  // namespace

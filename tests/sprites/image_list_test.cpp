@@ -1,4 +1,4 @@
-// The picture list: lookup by key, empty items, and display copies that follow the display.
+// The picture list: lookup by key, empty items, and display copies that follow the pictures.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -69,35 +69,38 @@ std::optional<uint16_t> Shown(const TPictureCollectionItem& item) {
   return surface.At(0, 0);
 }
 
-TEST(PictureList, DisplayCopiesAreMadeWhenTheDisplayComesUpAndOnlyThen) {
+// A picture shows from the moment it is loaded, with the display up or not, and across display
+// changes; so does a change of its key. (A picture loaded while the display was up used to stay
+// black until the next display change.)
+TEST(PictureList, ThePictureAndItsKeyShowAsSoonAsTheyAreSet) {
   DisplayRig rig;
   TDXImageList list(rig.draw);
   TPictureCollectionItem& item = list.Add("p1", true, clWhite);
   SetPicture(item, Art({"r"}));
-  EXPECT_EQ(Shown(item), std::nullopt) << "no display yet";
+  EXPECT_EQ(Shown(item), Letter565('r')) << "before the display";
 
   rig.draw.InitializeDisplay();
   EXPECT_EQ(Shown(item), Letter565('r'));
 
-  // A new picture shows from the next display on; the key is taken then as well.
   SetPicture(item, Art({"g"}));
-  item.TransparentColor = 0x00FF00;  // green
-  EXPECT_EQ(Shown(item), Letter565('r'));
-  EXPECT_EQ(PictureWidth(item), 1);
-  rig.draw.InitializeDisplay();
+  EXPECT_EQ(Shown(item), Letter565('g')) << "loaded with the display up";
+  item.SetTransparentColor(0x00FF00);  // green
   EXPECT_EQ(Shown(item), std::nullopt) << "green is the key now";
   item.Transparent = false;
   EXPECT_EQ(Shown(item), Letter565('g'));
+
+  rig.draw.InitializeDisplay();
+  EXPECT_EQ(Shown(item), Letter565('g')) << "after a display change";
 }
 
 TEST(PictureList, ALoadedPictureReplacesThePictureAndKeepsTheOtherFields) {
   TPictureCollectionItem item = Item(Art({"rr"}), true, clWhite);
   item.Name = "nz";
   EXPECT_THROW(LoadPictureFile(item, "data\\no such folder\\nz.bmp"), EFOpenError);
-  EXPECT_EQ(item.Picture.width, 2) << "a failed load keeps the picture";
+  EXPECT_EQ(item.Picture().width, 2) << "a failed load keeps the picture";
   EXPECT_EQ(item.Name, "nz");
   EXPECT_TRUE(item.Transparent);
-  EXPECT_EQ(item.TransparentColor, clWhite);
+  EXPECT_EQ(item.TransparentColor(), clWhite);
 }
 
 TEST(PictureList, PixelsThatDoNotFitTheirSizeAreRefused) {

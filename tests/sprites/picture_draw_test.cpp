@@ -10,11 +10,11 @@ namespace {
 
 // Pixel by pixel, the way drawing is meant to come out; the fast drawing must agree everywhere.
 Surface16 DrawnByHand(const TPictureCollectionItem& item, Surface16 surface, int x, int y) {
-  const Surface16& copy = item.Copy.pixels;
+  const Surface16& copy = item.Copy().pixels;
   for (int sy = 0; sy < copy.Height(); ++sy)
     for (int sx = 0; sx < copy.Width(); ++sx) {
       uint16_t pixel = copy.At(sx, sy);
-      if (surface.Contains(x + sx, y + sy) && !(item.Transparent && pixel == item.Copy.key))
+      if (surface.Contains(x + sx, y + sy) && !(item.Transparent && pixel == item.Copy().key))
         surface.Set(x + sx, y + sy, pixel);
     }
   return surface;
@@ -54,7 +54,7 @@ TEST(DrawPicture, ClipsAtTheLeftAndBelowTheSurface) {
   const TPictureCollectionItem item = Item(Numbered(16, 3), false);
   Surface16 surface = Backing(8, 4);
   DrawPicture(item, surface, -10, 0, 0);
-  for (int x = 0; x < 6; ++x) EXPECT_EQ(surface.At(x, 1), item.Copy.pixels.At(x + 10, 1)) << x;
+  for (int x = 0; x < 6; ++x) EXPECT_EQ(surface.At(x, 1), item.Copy().pixels.At(x + 10, 1)) << x;
   EXPECT_EQ(surface.At(6, 1), Backing(1, 1).At(0, 0));
 
   for (int y : {4, 5, 1000}) {

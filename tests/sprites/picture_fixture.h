@@ -50,14 +50,13 @@ inline DecodedPicture Numbered(int width, int height) {
   return picture;
 }
 
-// An item with its display copy made, as it is once the display is up.
+// An item with a picture and its display copy.
 inline TPictureCollectionItem Item(DecodedPicture picture, bool transparent = true, TColor key = clWhite) {
   TPictureCollectionItem item;
   item.Name = "test";
   item.Transparent = transparent;
-  item.TransparentColor = key;
+  item.SetTransparentColor(key);
   SetPicture(item, std::move(picture));
-  item.Copy = MakeDisplayCopy(item);
   return item;
 }
 

@@ -153,7 +153,7 @@ Value PictureValue(TDXImageList& list, const std::string& whole) {
   if (property == "Width") return int64_t{PictureWidth(*item)};
   if (property == "Height") return int64_t{PictureHeight(*item)};
   if (property == "Transparent") return Flag(item->Transparent);
-  if (property == "TransparentColor") return int64_t{item->TransparentColor};
+  if (property == "TransparentColor") return int64_t{item->TransparentColor()};
   throw UnknownName("unknown name '" + whole + "'");
 }
 
@@ -186,7 +186,7 @@ Value SpriteValue(TSpriteEngine& engine, const std::string& rest, const std::str
 
 Names::Names(Program& program, HeadlessBackend& backend) : program_(program), backend_(backend) {
   // Every creation of the display, from the program's start on.
-  program.Main->DXDraw.SurfaceListeners.push_back([count = displayCreations_](bool up) {
+  displayWatch_ = program.Main->DXDraw.SurfaceListeners.Subscribe([count = displayCreations_](bool up) {
     if (up) ++*count;
   });
 }

@@ -34,6 +34,7 @@ class Names {
   Program& program_;
   HeadlessBackend& backend_;
   std::shared_ptr<int64_t> displayCreations_ = std::make_shared<int64_t>(0);
+  Subscription displayWatch_;
   bool refuseFullScreen_ = false;  // as last handed to the backend
 };
 

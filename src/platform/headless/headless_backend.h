@@ -49,7 +49,12 @@ class HeadlessBackend : public Backend {
 
   uint32_t Milliseconds() override { return clock_; }
   bool PollEvent(Event& event) override { return source_ && source_(event); }
-  void WaitEvent(int) override {}
+  // Records the sleeps the loop asked for; the clock does not move (time is the script's).
+  void WaitEvent(int timeoutMs) override { waits_.push_back(timeoutMs); }
+  const std::vector<int>& Waits() const { return waits_; }
+  // Time is virtual here: every idle pass may draw a frame, unless a test sets a display rate.
+  int FrameIntervalMs() override { return frameIntervalMs_; }
+  void SetFrameInterval(int ms) { frameIntervalMs_ = ms; }
   NativeWindow OpenWindow(const WindowConfig& config) override;
   void ConfigureWindow(NativeWindow window, const WindowConfig& config) override;
   void CloseWindow(NativeWindow window) override;
@@ -64,6 +69,8 @@ class HeadlessBackend : public Backend {
 
  private:
   EventSource source_;
+  std::vector<int> waits_;
+  int frameIntervalMs_ = 0;
   uint32_t clock_ = 0;
   std::map<NativeWindow, Window> windows_;
   NativeWindow nextWindow_ = 1;

@@ -11,8 +11,8 @@
 namespace zumbra {
 namespace {
 
-constexpr uint32_t kFramePeriodUs = 16667;  // 60 Hz where the display gives no vertical blank
-uint32_t gMusicEndEventType = 0;            // the event the mixer's callback posts
+constexpr int kDefaultRefreshHz = 60;  // where the display does not say
+uint32_t gMusicEndEventType = 0;       // the event the mixer's callback posts
 
 void OnMusicFinished() {
   // May run on the audio thread: only leave word for the message loop.
@@ -94,8 +94,13 @@ struct SdlBackend::Window {
   int textureWidth = 0;
   int textureHeight = 0;
   WindowConfig config;
-  SDL_Rect shown{0, 0, 0, 0};  // where the frame lands in the window, letterboxed
-  uint64_t lastPresent = 0;
+  SDL_Rect shown{0, 0, 0, 0};     // where the frame lands in the window, letterboxed
+  SDL_Rect confined{0, 0, 0, 0};  // where the pointer is held, in window points (none: 0 x 0)
+  bool presentFailed = false;     // the last present failed, and said so
+  // The frame on screen. The same frame again is not drawn again (a still menu costs nothing),
+  // unless the window system lost what the window showed.
+  Surface16 onScreen;
+  bool onScreenLost = true;
   ~Window() {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -124,6 +129,12 @@ SdlBackend::SdlBackend() {
     SDL_Quit();
     throw std::runtime_error("Cannot start the display: no desktop to open a window on (is DISPLAY set?)");
   }
+  // The display's refresh period, rounded down, so that the frame timer is ready a little before
+  // each vertical blank rather than a little after.
+  SDL_DisplayMode mode{};
+  const int hz = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
+                                                                                  : kDefaultRefreshHz;
+  frameIntervalMs_ = 1000 / hz;
   gMusicEndEventType = musicEndEvent_ = SDL_RegisterEvents(1);
   // No sound device is no reason not to play: the effects stay silent.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -211,6 +222,7 @@ void SdlBackend::ConfigureWindow(NativeWindow id, const WindowConfig& config) {
     }
   }
   was = config;
+  w->onScreenLost = true;
   UpdateCursor();
 }
 
@@ -228,36 +240,60 @@ void SdlBackend::UpdateCursor() {
 void SdlBackend::Present(NativeWindow id, const Surface16& frame) {
   Window* w = Find(id);
   if (!w || frame.Empty()) return;
+  if (!w->onScreenLost && frame == w->onScreen) return;
+  // A window that cannot show frames says so once, not sixty times a second.
+  auto fail = [w](const char* what) {
+    if (w->presentFailed) return;
+    w->presentFailed = true;
+    throw std::runtime_error(std::string("Cannot show the picture: ") + what + ": " + SDL_GetError());
+  };
   if (!w->texture || w->textureWidth != frame.Width() || w->textureHeight != frame.Height()) {
     if (w->texture) SDL_DestroyTexture(w->texture);
+    w->textureWidth = w->textureHeight = 0;
     w->texture = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, frame.Width(),
                                    frame.Height());
-    if (!w->texture) return;
+    if (!w->texture) return fail("no texture");
     w->textureWidth = frame.Width();
     w->textureHeight = frame.Height();
   }
-  SDL_UpdateTexture(w->texture, nullptr, frame.Data(), frame.Width() * 2);
+  if (SDL_UpdateTexture(w->texture, nullptr, frame.Data(), frame.Width() * 2) != 0) return fail("texture update");
   int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(w->renderer, &ow, &oh);
+  if (SDL_GetRendererOutputSize(w->renderer, &ow, &oh) != 0) return fail("renderer size");
   // Keep the frame's shape: scale it to fit and centre it, black bars beside or above it.
   const double scale = std::min(static_cast<double>(ow) / frame.Width(), static_cast<double>(oh) / frame.Height());
   const int dw = static_cast<int>(std::lround(frame.Width() * scale));
   const int dh = static_cast<int>(std::lround(frame.Height() * scale));
   w->shown = {(ow - dw) / 2, (oh - dh) / 2, dw, dh};
   SDL_SetRenderDrawColor(w->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(w->renderer);
-  SDL_RenderCopy(w->renderer, w->texture, nullptr, &w->shown);
-  const uint64_t before = SDL_GetPerformanceCounter();
+  if (SDL_RenderClear(w->renderer) != 0 || SDL_RenderCopy(w->renderer, w->texture, nullptr, &w->shown) != 0)
+    return fail("drawing");
+  // Where the display has a vertical blank this waits for it; the frame timer paces the rest.
   SDL_RenderPresent(w->renderer);
-  const uint64_t freq = SDL_GetPerformanceFrequency();
-  const uint64_t now = SDL_GetPerformanceCounter();
-  // A present that came back at once waited for no vertical blank: pace to 60 Hz ourselves so
-  // the game does not spin a core drawing frames nobody sees.
-  if ((now - before) * 1000000 / freq < 2000 && w->lastPresent != 0) {
-    const uint64_t sinceLast = (now - w->lastPresent) * 1000000 / freq;
-    if (sinceLast < kFramePeriodUs) SDL_Delay(static_cast<uint32_t>((kFramePeriodUs - sinceLast) / 1000));
+  w->presentFailed = false;
+  w->onScreen = frame;
+  w->onScreenLost = false;
+  ConfinePointer(*w);
+}
+
+void SdlBackend::ConfinePointer(Window& w) {
+  // In full screen the bars beside the picture are ours, not the game's: the pointer stays on the
+  // picture, as it would on a display of the picture's own size.
+  SDL_Rect rect{0, 0, 0, 0};
+  if (w.config.fullScreen && w.shown.w > 0 && w.shown.h > 0) {
+    int winW = 0, winH = 0, outW = 0, outH = 0;
+    SDL_GetWindowSize(w.window, &winW, &winH);
+    SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+    if (outW > 0 && outH > 0) {
+      const int left = static_cast<int>(std::ceil(static_cast<double>(w.shown.x) * winW / outW));
+      const int top = static_cast<int>(std::ceil(static_cast<double>(w.shown.y) * winH / outH));
+      const int right = static_cast<int>(static_cast<double>(w.shown.x + w.shown.w) * winW / outW);
+      const int bottom = static_cast<int>(static_cast<double>(w.shown.y + w.shown.h) * winH / outH);
+      rect = {left, top, right - left, bottom - top};
+    }
   }
-  w->lastPresent = SDL_GetPerformanceCounter();
+  if (SDL_RectEquals(&rect, &w.confined)) return;
+  w.confined = rect;
+  SDL_SetWindowMouseRect(w.window, rect.w > 0 ? &rect : nullptr);
 }
 
 void SdlBackend::MapMouse(Window& w, int wx, int wy, int& x, int& y) {
@@ -281,7 +317,7 @@ void SdlBackend::Translate(const SDL_Event& sdl) {
   Event e;
   switch (sdl.type) {
     case SDL_QUIT:
-      e.kind = EventKind::Close;
+      e.kind = EventKind::Quit;
       pending_.push_back(e);
       break;
     case SDL_WINDOWEVENT:
@@ -304,6 +340,7 @@ void SdlBackend::Translate(const SDL_Event& sdl) {
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (Window* w = Find(e.window)) w->onScreenLost = true;
           e.kind = EventKind::Expose;
           pending_.push_back(e);
           break;
@@ -379,8 +416,14 @@ bool SdlBackend::PollEvent(Event& event) {
 }
 
 void SdlBackend::WaitEvent(int timeoutMs) {
-  if (pending_.empty()) SDL_WaitEventTimeout(nullptr, timeoutMs);
+  if (!pending_.empty()) return;
+  if (timeoutMs < 0)
+    SDL_WaitEvent(nullptr);
+  else
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
 }
+
+int SdlBackend::FrameIntervalMs() { return frameIntervalMs_; }
 
 int SdlBackend::LoadSound(std::span<const uint8_t> wave) {
   if (!audio_ || wave.empty()) return -1;

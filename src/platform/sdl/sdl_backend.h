@@ -27,6 +27,7 @@ class SdlBackend : public Backend {
   uint32_t Milliseconds() override;
   bool PollEvent(Event& event) override;
   void WaitEvent(int timeoutMs) override;
+  int FrameIntervalMs() override;
   NativeWindow OpenWindow(const WindowConfig& config) override;
   void ConfigureWindow(NativeWindow window, const WindowConfig& config) override;
   void CloseWindow(NativeWindow window) override;
@@ -48,11 +49,13 @@ class SdlBackend : public Backend {
   void Translate(const SDL_Event& sdl);
   void UpdateCursor();
   void MapMouse(Window& window, int wx, int wy, int& x, int& y);
+  void ConfinePointer(Window& window);
 
   std::map<NativeWindow, std::unique_ptr<Window>> windows_;
   NativeWindow nextWindow_ = 1;
   std::deque<Event> pending_;
   uint32_t musicEndEvent_ = 0;
+  int frameIntervalMs_ = 16;
 
   bool audio_ = false;
   std::vector<Mix_Chunk*> sounds_;
