@@ -299,8 +299,9 @@ std::vector<double> SynthesizeMusic() {
   }
   double peak = 0;
   for (double s : mix) peak = std::max(peak, std::abs(s));
-  // Leave the effects room on top: the music sits well under full scale.
-  for (double& s : mix) s *= 0.6 / peak;
+  // Written at full range, a hair under the top, like any music file; the mixer plays it well
+  // under the effects.
+  for (double& s : mix) s *= 0.89 / peak;
   return mix;
 }
 

@@ -8,8 +8,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/mixer_volumes.h"
+
 namespace zumbra {
 namespace {
+
+static_assert(kMixerVolumeSteps == MIX_MAX_VOLUME);
 
 constexpr int kDefaultRefreshHz = 60;  // where the display does not say
 uint32_t gMusicEndEventType = 0;       // the event the mixer's callback posts
@@ -141,6 +145,7 @@ SdlBackend::SdlBackend() {
       Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
     audio_ = true;
     Mix_AllocateChannels(16);
+    Mix_VolumeMusic(kMusicVolume);
     Mix_HookMusicFinished(OnMusicFinished);
   }
   SDL_StartTextInput();
@@ -430,6 +435,8 @@ int SdlBackend::LoadSound(std::span<const uint8_t> wave) {
   SDL_RWops* rw = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
   Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (!chunk) return -1;
+  // On the sound itself, not its channel: voices added for a burst start at full volume.
+  Mix_VolumeChunk(chunk, kEffectsVolume);
   sounds_.push_back(chunk);
   return static_cast<int>(sounds_.size()) - 1;
 }
