@@ -10,8 +10,9 @@ constexpr size_t kMaxCachedStrings = 512;
 const TextMask kNoText;
 
 // The game's windows were laid out with Windows fonts, which Debian does not ship. Each name the
-// game asks for gets the free family that keeps its texts the same width, so every text still ends
-// where the layout expects it to; all three cover Cyrillic.
+// game asks for gets a free family whose texts come out as wide, or nearly, so every text still
+// ends where the layout expects it to; all three cover Cyrillic. Other names go to fontconfig as
+// they are.
 struct StandIn {
   const char* asked;
   const char* family;
