@@ -1,6 +1,7 @@
 #include "loop/read_out.h"
 
 #include <string>
+#include <utility>
 
 #include "loop/game_state.h"
 #include "platform/canvas.h"
@@ -16,24 +17,22 @@ int32_t DigitShift(int32_t value) {
   return shift;
 }
 
+int ValueLeft(const ReadOutColumn& column, int32_t value) {
+  return column.shifts ? column.valueX - 8 * DigitShift(value) : column.valueX;
+}
+
 void DrawReadOut(TCanvas& canvas) {
-  constexpr int kLabelY = 505, kValueY = 530;
-  if (Game.Cheated == 1) canvas.TextOut(0, kLabelY, "Cheat!!!!!");
-  canvas.TextOut(184, kLabelY, "Попаданий:");
-  canvas.TextOut(55, kLabelY, "Очки:");
-  canvas.TextOut(342, kLabelY, "Промахов:");
-  canvas.TextOut(485, kLabelY, "Пропущено:");
-  canvas.TextOut(695, kLabelY, "Уровень:");
+  const auto& [points, hits, misses, escaped, level] = kReadOutColumns;
+  if (Game.Cheated == 1) canvas.TextOut(kCheatMarkX, kReadOutLabelY, kCheatMark);
+  for (const ReadOutColumn* column : {&hits, &points, &misses, &escaped, &level})
+    canvas.TextOut(column->labelX, kReadOutLabelY, column->label);
 
   canvas.Font.Bold = false;
   canvas.Font.SetSize(24);
-  const int32_t points = Points();
-  canvas.TextOut(217 - 8 * DigitShift(Game.Hits), kValueY, std::to_string(Game.Hits));
-  canvas.TextOut(367 - 8 * DigitShift(Game.Misses), kValueY, std::to_string(Game.Misses));
-  canvas.TextOut(67 - 8 * DigitShift(points), kValueY, std::to_string(points));
-  // These two keep their place whatever their length.
-  canvas.TextOut(517, kValueY, std::to_string(Game.Escaped));
-  canvas.TextOut(717, kValueY, std::to_string(Game.Level));
+  const std::pair<const ReadOutColumn*, int32_t> values[] = {
+      {&hits, Game.Hits}, {&misses, Game.Misses}, {&points, Points()}, {&escaped, Game.Escaped}, {&level, Game.Level}};
+  for (const auto& [column, value] : values)
+    canvas.TextOut(ValueLeft(*column, value), kReadOutValueY, std::to_string(value));
 }
 
 }  // namespace zumbra

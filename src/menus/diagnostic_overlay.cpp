@@ -1,5 +1,6 @@
 #include "menus/diagnostic_overlay.h"
 
+#include <iterator>
 #include <string>
 
 #include "loop/game_state.h"
@@ -13,17 +14,13 @@ void DrawDiagnosticOverlay(TMainForm& form, TCanvas& canvas) {
   canvas.Font.Color = clWhite;
   canvas.Font.SetSize(12);
   const TSpriteEngine& engine = form.DXSpriteEngine.Engine;
-  auto write = [&](int x, int y, const char* label, long value) {
-    canvas.TextOut(x, y, label + std::to_string(value));
-  };
-  write(0, 0, "FPS: ", form.DXTimer.MeasuredFrameRate());
-  write(0, 72, "Menu: ", Game.CurScreen);
-  write(0, 24, "Sprite: ", engine.LiveCount());
-  write(0, 48, "Draw: ", engine.DrawnCount());
-  write(0, 96, "Spr: ", Game.WaveSize);
-  write(100, 0, "X: ", Game.DebugX);
-  write(100, 24, "Y: ", Game.DebugY);
-  write(100, 48, "NAPR: ", Game.DebugDir);
+  const long figures[] = {form.DXTimer.MeasuredFrameRate(), Game.CurScreen, engine.LiveCount(), engine.DrawnCount(),
+                          Game.WaveSize, Game.DebugX, Game.DebugY, Game.DebugDir};
+  static_assert(std::size(figures) == std::size(kOverlayLines));
+  for (size_t i = 0; i < std::size(figures); ++i) {
+    const OverlayLine& line = kOverlayLines[i];
+    canvas.TextOut(line.x, line.y, line.label + std::to_string(figures[i]));
+  }
 }
 
 }  // namespace zumbra

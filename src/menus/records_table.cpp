@@ -6,15 +6,6 @@
 #include "platform/canvas.h"
 
 namespace zumbra {
-namespace {
-
-constexpr int kPlaceLeft = 320;
-constexpr int kNameLeft = 350;
-constexpr int kScoreLeft = 520;
-
-int RowTop(int n) { return 23 * n + 100; }
-
-}  // namespace
 
 void DrawRecordsTable(TCanvas& canvas) {
   for (int n = 1; n <= 10; ++n) {
@@ -23,9 +14,9 @@ void DrawRecordsTable(TCanvas& canvas) {
     canvas.Font.SetSize(16);
     canvas.Font.Bold = true;
     canvas.Font.Name = "Times New Roman";
-    canvas.TextOut(kPlaceLeft, RowTop(n), std::to_string(n));
-    canvas.TextOut(kNameLeft, RowTop(n), Game.RecordNames[n]);
-    canvas.TextOut(kScoreLeft, RowTop(n), std::to_string(Game.RecordScores[n]));
+    canvas.TextOut(kRecordsPlaceLeft, RecordsRowTop(n), std::to_string(n));
+    canvas.TextOut(kRecordsNameLeft, RecordsRowTop(n), Game.RecordNames[n]);
+    canvas.TextOut(kRecordsScoreLeft, RecordsRowTop(n), std::to_string(Game.RecordScores[n]));
   }
 }
 

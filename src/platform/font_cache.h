@@ -1,7 +1,8 @@
 #pragma once
-// Fonts by the names the game asks for ("Times New Roman", "Arial", "MS Sans Serif"), found
-// through fontconfig (whose metric aliases give Liberation Serif and Sans) and rasterised with
-// SDL_ttf. Rendered strings are kept: the play-field read-out draws the same few strings every frame.
+// Fonts by the names the game asks for ("Times New Roman", "Arial", "MS Sans Serif"), each mapped
+// to a free family of the same or nearly the same widths (the table in font_cache.cpp), found
+// through fontconfig and rasterised with SDL_ttf. Rendered strings are kept: the play-field
+// read-out draws the same few strings every frame.
 #include <cstdint>
 #include <list>
 #include <map>
