@@ -9,10 +9,11 @@ int main() {
   try {
     zumbra::SdlBackend backend;
     zumbra::Program program(backend);
-    program.Run();
+    return program.Run();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zumbra3: %s\n", error.what());
-    return 1;
+  } catch (...) {
+    std::fprintf(stderr, "zumbra3: unknown error\n");
   }
-  return 0;
+  return 1;
 }

@@ -27,6 +27,13 @@ void Application::RemoveForm(TForm* form) {
 
 TForm* Application::ActiveForm() const { return modalStack_.empty() ? mainForm_ : modalStack_.back(); }
 
+TForm* Application::FocusedForm() const {
+  if (!modalStack_.empty()) return modalStack_.back();
+  if (mainForm_ && mainForm_->ShownOnScreen()) return mainForm_;
+  if (TForm* shown = OverlayHost()) return shown;
+  return mainForm_;
+}
+
 TForm* Application::OverlayHost() const {
   if (mainForm_ && mainForm_->ShownOnScreen()) return mainForm_;
   for (TForm* form : forms_)
@@ -38,6 +45,8 @@ void Application::Run() {
   if (!mainForm_) return;
   Guarded([this] { mainForm_->Show(); });
   SetActive(true);
+  // A program that ended in its first activation does not bring its display up.
+  if (terminated_) return;
   for (auto& hook : mainForm_->OnAfterShow) Guarded(hook);
   RunLoop([] { return false; });
 }
@@ -156,7 +165,7 @@ TForm* Application::FormOfWindow(NativeWindow window) const {
 }
 
 void Application::Dispatch(const Event& event) {
-  TForm* active = ActiveForm();
+  TForm* active = FocusedForm();
   switch (event.kind) {
     case EventKind::KeyDown:
       if (active) active->KeyDown(event.key, event.shift);

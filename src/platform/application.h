@@ -31,8 +31,11 @@ class Application {
   void AddForm(TForm* form);
   void RemoveForm(TForm* form);
   TForm* MainForm() const { return mainForm_; }
-  // The form that takes the keys: the innermost modal form, else the main window.
+  // The form that hears of the program's activation: the innermost modal form, else the main window.
   TForm* ActiveForm() const;
+  // The form that takes the keys: the innermost modal form, else the main window when it is on
+  // screen, else the window of ours that is (the loading window after a failed loading).
+  TForm* FocusedForm() const;
 
   // Shows the main window and runs the loop until the program ends.
   void Run();

@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/errors.h"
+#include "platform/log.h"
 
 namespace zumbra {
 
@@ -46,7 +47,9 @@ void TDXDraw::InitializeDisplay() {
   try {
     if (Display.BitCount != 16 || width <= 0 || height <= 0) throw std::runtime_error("unsupported mode");
     owner_.SetDisplayMode({true, FullScreen(), width, height});
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    // The box says what the game could not have; this says why, for whoever can mend it.
+    LogLine(std::string("the display cannot be made: ") + error.what());
     // The size asked for stays the size of the next windowed surface, so a window that stands in
     // for a full screen that could not be had comes up at that size.
     windowedWidth_ = width;

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include "platform/log.h"
+
 namespace zumbra {
 namespace {
 
@@ -64,7 +66,10 @@ struct FontCache::OpenFont {
   }
 };
 
-FontCache::FontCache() { ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0; }
+FontCache::FontCache() {
+  ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+  if (!ttfReady_) LogLine(std::string("no text can be drawn: ") + TTF_GetError());
+}
 
 FontCache::~FontCache() {
   fonts_.clear();
@@ -78,9 +83,11 @@ FontCache::OpenFont* FontCache::Find(const FontKey& key) {
   auto open = std::make_unique<OpenFont>();
   if (ttfReady_ && key.pixelHeight > 0) {
     std::string file = FindFontFile(key.name, key.bold);
+    if (file.empty()) LogLine("no font found for \"" + key.name + "\": its texts stay blank");
     if (!file.empty()) {
       // SDL_ttf's size is the em height in pixels (72 dpi points), as the window system's font height.
       open->font = TTF_OpenFont(file.c_str(), key.pixelHeight);
+      if (!open->font) LogLine("cannot open the font " + file + ": " + TTF_GetError() + "; its texts stay blank");
       // Where the family has no bold face, fontconfig hands us the regular one: embolden it.
       if (open->font && key.bold) {
         const char* style = TTF_FontFaceStyleName(open->font);

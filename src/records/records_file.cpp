@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "platform/file_descriptor.h"
 #include "platform/file_path.h"
+#include "platform/log.h"
 #include "records/cp1251.h"
 
 namespace zumbra {
@@ -40,6 +42,9 @@ class ByteSource {
 
   // Moves the rest of the current line to `line` (or drops it when null) and steps past its LF.
   // Tells whether an LF ended the line, rather than the end of the file.
+  // The system's error number when reading stopped at an error rather than at the end.
+  int Error() const { return error_; }
+
   bool TakeLine(std::string* line) {
     while (Available()) {
       const size_t lf = window_.find('\n');
@@ -60,6 +65,7 @@ class ByteSource {
     while (!ended_) {
       const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
       if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error_ = errno;
       if (n <= 0) break;  // the end, or a read error, which ends the file just the same
       window_ = UpToEndMark({buffer_.data(), static_cast<size_t>(n)});
       ended_ = window_.size() < static_cast<size_t>(n);
@@ -71,6 +77,7 @@ class ByteSource {
 
   std::string_view window_;  // bytes read but not yet used
   int fd_ = -1;
+  int error_ = 0;
   bool ended_ = false;
   std::vector<char> buffer_;
 };
@@ -194,15 +201,19 @@ void SyncFolder(const std::filesystem::path& folder) {
   if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
+std::string SystemReason() { return std::strerror(errno); }
+
+// Puts the bytes in the target's place; gives the reason when it could not, else nothing.
+std::string ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   // No folder, no save: the game never creates its data folder.
   struct stat folderInfo {};
-  if (::stat(folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode)) return false;
+  if (::stat(folder.c_str(), &folderInfo) != 0) return "its folder: " + SystemReason();
+  if (!S_ISDIR(folderInfo.st_mode)) return "its folder is not a folder";
   struct stat info {};
   const bool targetExists = ::stat(target.c_str(), &info) == 0;
   // A table the player made read-only stays as it is.
-  if (targetExists && ::access(target.c_str(), W_OK) != 0) return false;
+  if (targetExists && ::access(target.c_str(), W_OK) != 0) return "the file is read-only";
 
   const std::string name = target.filename().string();
   RemoveAbandonedTemporaries(folder, name);
@@ -213,23 +224,24 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
     temporary = folder / TemporaryName(name, counter++);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST) return "a new file beside it: " + SystemReason();
   }
-  if (fd < 0) return false;
+  if (fd < 0) return "no free name for a new file beside it";
   FileDescriptor file(fd);
 
-  bool ok = WriteAll(fd, bytes);
-  if (ok && targetExists && S_ISREG(info.st_mode)) ::fchmod(fd, info.st_mode & 07777);
-  ok = ok && ::fsync(fd) == 0;
-  ok = file.Close() && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
+  std::string reason;
+  if (!WriteAll(fd, bytes)) reason = "writing: " + SystemReason();
+  if (reason.empty() && targetExists && S_ISREG(info.st_mode)) ::fchmod(fd, info.st_mode & 07777);
+  if (reason.empty() && ::fsync(fd) != 0) reason = "writing to the disk: " + SystemReason();
+  if (!file.Close() && reason.empty()) reason = "closing: " + SystemReason();
+  if (reason.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) reason = "replacing: " + SystemReason();
+  if (!reason.empty()) {
     ::unlink(temporary.c_str());
-    return false;
+    return reason;
   }
   // The new table is in place; this makes the rename itself survive a power loss.
   SyncFolder(folder);
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -245,16 +257,30 @@ void ParseRecords(std::string_view bytes, RecordSet& into) noexcept {
 
 void LoadRecordsFrom(const std::filesystem::path& file, RecordSet& into) noexcept {
   ClearTable(into);
+  // The player keeps on playing whatever happens here; whoever started the game hears why the
+  // table is empty or short. No file at all is no failure: it is the first game.
+  auto log = [&file](const std::string& reason) {
+    try {
+      LogLine("cannot read the records from " + file.string() + ": " + reason);
+    } catch (...) {
+    }
+  };
   // Non-blocking, so that a pipe in the file's place cannot hang the game; only a regular file
   // is read (a device could feed blanks for ever).
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno != ENOENT) log(SystemReason());
+    return;
+  }
   struct stat info {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  if (::fstat(fd.get(), &info) != 0) return log(SystemReason());
+  if (!S_ISREG(info.st_mode)) return log("it is not a file");
   try {
     ByteSource source(fd.get());
     ReadTable(source, into);
+    if (source.Error() != 0) log(std::strerror(source.Error()));
   } catch (...) {
-    // As above.
+    log("out of memory");  // what was read stays
   }
 }
 
@@ -270,11 +296,18 @@ std::string FormatRecords(const RecordSet& from) {
 }
 
 bool SaveRecordsTo(const std::filesystem::path& file, const RecordSet& from) noexcept {
+  std::string reason;
   try {
-    return ReplaceFile(file, FormatRecords(from));
+    reason = ReplaceFile(file, FormatRecords(from));
   } catch (...) {
-    return false;
+    reason = "out of memory";
   }
+  if (reason.empty()) return true;
+  try {
+    LogLine("cannot save the records to " + file.string() + ": " + reason);
+  } catch (...) {
+  }
+  return false;
 }
 
 void LoadRecords(RecordSet& into) noexcept {
@@ -282,6 +315,7 @@ void LoadRecords(RecordSet& into) noexcept {
   try {
     LoadRecordsFrom(MapGamePath(RecordsFileName), into);
   } catch (...) {
+    LogLine("cannot read the records: out of memory");
   }
 }
 
@@ -289,6 +323,7 @@ void SaveRecords(const RecordSet& from) noexcept {
   try {
     SaveRecordsTo(MapGamePath(RecordsFileName), from);
   } catch (...) {
+    LogLine("cannot save the records: out of memory");
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The records table: the ten best results, kept in "data\zu3.zu3" as 40 lines of text (name,
 // points and two spare numbers for each place, best first), names in Windows-1251.
-// Reading and writing never report anything to the player and never stop the game.
+// Reading and writing never report anything to the player and never stop the game; what fails
+// leaves a line on standard error.
 #include <array>
 #include <cstdint>
 #include <filesystem>

@@ -1,10 +1,12 @@
 // The loading of every picture, once per run, behind the small loading window with its progress
 // bar. It ends by creating the two backdrops, choosing the music and bringing the main window into
 // view. A file that fails stops it there; the next activation of the main window starts it again.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "loop/game_state.h"
+#include "platform/application.h"
 #include "platform/file_path.h"
 #include "play/backdrops.h"
 #include "shell/loading_form.h"
@@ -71,6 +73,17 @@ std::vector<PictureFile> LoadingOrder() {
 
 void TMainForm::GaugeStep(int n) {
   if (Form2->Gauge1.SetProgress(Form2->Gauge1.Progress() + n)) Form2->Repaint();
+}
+
+bool TMainForm::DataFolderFound() {
+  std::error_code ec;
+  const std::filesystem::path folder = MapGamePath("data");
+  if (std::filesystem::is_directory(folder, ec)) return true;
+  const std::filesystem::path where = std::filesystem::absolute(folder, ec);
+  App().ShowException("Cannot find the game's pictures: there is no folder \"" + (ec ? folder : where).string() +
+                      "\". Start the game from the folder that holds its \"data\" folder.");
+  App().Terminate(1);
+  return false;
 }
 
 void TMainForm::Button1Click() {

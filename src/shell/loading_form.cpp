@@ -20,8 +20,16 @@ TForm2::TForm2(Application& app) : TForm(app, "Form2", "Init/Load form", Kind::W
   WhiteLabel(Label1, 16, 168, "MS Sans Serif", 13, false, "Загрузка...");
   WhiteLabel(Label2, 91, 168, "MS Sans Serif", 13, false, "");
   for (TControl* control : std::initializer_list<TControl*>{&Image1, &Gauge1, &Label1, &Label2}) AddControl(control);
-  // Closing the window that stands after a failed loading ends the program.
-  OnClose = [this](TCloseAction&) { App().Terminate(); };
+  // The window stands after a failed loading: closing it, by the window system or with Esc or
+  // "[", ends the program, which did not start.
+  OnClose = [this](TCloseAction&) { App().Terminate(1); };
+  KeyPreview = true;
+  OnKeyDown = [this](Word& key, TShiftState) {
+    if (key == VK_ESCAPE) Close();
+  };
+  OnKeyPress = [this](char32_t& key) {
+    if (key == U'[') Close();
+  };
 }
 
 void TForm2::MouseDown(TMouseButton, TShiftState, int, int) {

@@ -96,6 +96,7 @@ void TMainForm::FormCreate() {
 void TMainForm::FormActivate() {
   LoadRecords(Game);
   if (Game.AssetsLoaded == 0) {
+    if (!DataFolderFound()) return;
     Button1Click();
     Game.AssetsLoaded = 1;
   }

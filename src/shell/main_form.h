@@ -65,6 +65,10 @@ class TMainForm : public TForm {
   // The loading window's progress bar moves on by n.
   void GaugeStep(int n);
 
+  // Started where there is no data folder, the game says where it looked and ends (status 1):
+  // false then.
+  bool DataFolderFound();
+
  private:
   void SwitchDisplaySize(int width, int height);
   // The window's look and the display's options for full screen, or for a window of the

@@ -19,6 +19,9 @@ Program::~Program() {
   Main.reset();
 }
 
-void Program::Run() { App.Run(); }
+int Program::Run() {
+  App.Run();
+  return App.ExitCode();
+}
 
 }  // namespace zumbra

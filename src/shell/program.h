@@ -17,8 +17,9 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Runs the message loop until the main window closes or the program is ended.
-  void Run();
+  // Runs the message loop until the main window closes or the program is ended; gives the
+  // program's exit status.
+  int Run();
 
   Application App;
   std::unique_ptr<TMainForm> Main;

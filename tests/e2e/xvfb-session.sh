@@ -15,10 +15,12 @@ cleanup() {
 trap cleanup EXIT
 
 # start_xvfb: Xvfb picks a free display number itself and writes it to us once it accepts
-# clients; that display becomes DISPLAY.
+# clients; that display becomes DISPLAY. XVFB_SCREEN sets its size and depth. The server keeps
+# running when its last client leaves (-noreset): otherwise the check's own connection, gone,
+# would reset it just as the game connects, and the game would find no desktop.
 start_xvfb() {
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 ${XVFB_SCREEN:-640x480x24} -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     n=$(head -n 1 "$display_file" | tr -dc 0-9)

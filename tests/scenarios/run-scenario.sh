@@ -25,4 +25,15 @@ if [ -d "$fixture" ]; then
     rm -f "$work/REMOVE"
   fi
 fi
-exec "$driver" --dir "$work" "$script"
+# A script that shows the driver refusing something says so in a line "# the driver exits with N";
+# it passes when the driver ends with that status.
+want=$(sed -n 's/^# the driver exits with \([0-9]*\).*/\1/p' "$script" | head -n 1)
+if [ -z "$want" ]; then
+  exec "$driver" --dir "$work" "$script"
+fi
+set +e
+"$driver" --dir "$work" "$script"
+got=$?
+[ "$got" = "$want" ] && exit 0
+echo "the driver exited with $got, not $want" >&2
+exit 1

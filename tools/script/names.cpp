@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "loop/game_state.h"
@@ -24,10 +26,21 @@ int64_t ParseNumber(const std::string& text) {
   return v;
 }
 
+// A number that fits a variable of type T; a value that does not is the script's error, never
+// stored cut down to fit.
+template <class T>
+T ParseFitting(const std::string& name, const std::string& text) {
+  const int64_t v = ParseNumber(text);
+  if (!std::in_range<T>(v))
+    throw std::invalid_argument(name + " takes " + std::to_string(std::numeric_limits<T>::min() + 0) + " to " +
+                                std::to_string(std::numeric_limits<T>::max() + 0) + ", not " + text);
+  return static_cast<T>(v);
+}
+
 template <class T>
 Field Scalar(const std::string& name, T& ref) {
   return {name, [&ref] { return Value(static_cast<int64_t>(ref)); },
-          [&ref](const std::string& v) { ref = static_cast<T>(ParseNumber(v)); }};
+          [&ref, name](const std::string& v) { ref = ParseFitting<T>(name, v); }};
 }
 
 Field Text(const std::string& name, std::string& ref) {
@@ -206,6 +219,7 @@ Value Names::Get(const std::string& name) const {
   if (const Field* f = FindField(fields, name)) return f->get();
   TMainForm& main = *program_.Main;
   if (name == "Program.Ended") return Flag(program_.App.Terminated());
+  if (name == "Program.ExitCode") return int64_t{program_.App.ExitCode()};
   if (name == "DXTimer.Interval") return int64_t{main.DXTimer.Interval()};
   if (name == "DXTimer.Enabled") return Flag(main.DXTimer.Enabled());
   if (name == "DXTimer.MeasuredFrameRate") return int64_t{main.DXTimer.MeasuredFrameRate()};
@@ -266,7 +280,7 @@ void Names::Set(const std::string& name, const std::string& value) {
   const std::vector<Field> fields = StateFields();
   if (const Field* f = FindField(fields, name)) return f->set(value);
   TMainForm& main = *program_.Main;
-  if (name == "DXTimer.Interval") return main.DXTimer.SetInterval(static_cast<int>(ParseNumber(value)));
+  if (name == "DXTimer.Interval") return main.DXTimer.SetInterval(ParseFitting<int>(name, value));
   if (name == "DXTimer.Enabled") return main.DXTimer.SetEnabled(ParseNumber(value) != 0);
   if (name == "Backend.RefuseFullScreen") {
     refuseFullScreen_ = ParseNumber(value) != 0;

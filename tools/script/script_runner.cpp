@@ -250,7 +250,7 @@ bool ScriptRunner::Execute(const Line& line, Event& event) {
     Need(line, 0, 0);
     Event e;
     e.kind = EventKind::Close;
-    TForm* active = program_.App.ActiveForm();
+    TForm* active = program_.App.FocusedForm();
     e.window = active ? active->Native() : 0;
     queued_.push_back(e);
   } else if (c == "music-end") {
@@ -302,11 +302,9 @@ bool ScriptRunner::Next(Event& event) {
     const Line& line = lines_[next_++];
     try {
       if (Execute(line, event)) return true;
-    } catch (const UnknownName& e) {
-      Fail(line, e.what(), 2);
-    } catch (const ScriptError& e) {
-      Fail(line, e.what(), 2);
-    } catch (const std::invalid_argument& e) {
+    } catch (const std::exception& e) {
+      // A line the driver cannot carry out (an unknown name, a value that does not fit, a file
+      // it cannot write) is the script's error, whatever raised it.
       Fail(line, e.what(), 2);
     }
     if (stopping_) return false;
