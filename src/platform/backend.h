@@ -34,6 +34,8 @@ struct HapticEffect {
   int magnitude = 0;  // 10000 is full strength; more is clamped by the device
   int directionX = 0;
   int directionY = 0;
+
+  bool operator==(const HapticEffect&) const = default;
 };
 
 class Backend {

@@ -135,7 +135,8 @@ void TEdit::Paint(Surface16& surface, TCanvas& canvas) {
   }
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.TextOut(Left + 3, textTop, text_);
-  if (!selected_) {
+  if (focused_) {
+    // At the end of a selection the caret stands just beyond it, on the white.
     const int x = Left + 3 + canvas.TextWidth(text_.substr(0, ByteOffset(caret_)));
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.Brush.Color = clBlack;

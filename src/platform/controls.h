@@ -53,6 +53,7 @@ class TEdit : public TControl {
   bool KeyDown(Word& key, TShiftState shift) override;
   bool KeyPress(char32_t& ch) override;
   void FocusEnter() override {
+    focused_ = true;
     if (AutoSelect) SelectAll();
   }
   void Paint(Surface16& surface, TCanvas& canvas) override;
@@ -65,6 +66,7 @@ class TEdit : public TControl {
   std::string text_;   // UTF-8
   size_t caret_ = 0;   // in characters
   bool selected_ = false;
+  bool focused_ = false;  // the caret shows from the moment the box has the focus
 };
 
 // A picture shown at the control's top-left corner, clipped to the control.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls.h"
+#include "platform/font_cache.h"
 
 namespace zumbra {
 namespace {
@@ -62,6 +63,31 @@ TEST(EditBox, BackspaceOnTheSelectionClearsIt) {
   char32_t back = VK_BACK;
   edit.KeyPress(back);
   EXPECT_EQ(edit.Text(), "");
+}
+
+// The caret shows from the moment the box takes the focus, with its whole text selected or with
+// no text at all; not only after the first key. (It used to wait for a key.)
+TEST(EditBox, TheCaretShowsAsSoonAsTheBoxHasTheFocus) {
+  FontCache fonts;
+  for (const char* text : {"", "Вася"}) {
+    TEdit edit;
+    edit.Width = 120;
+    edit.Height = 22;
+    edit.Font.Name = "MS Sans Serif";
+    edit.Font.SetHeight(13);
+    edit.SetText(text);
+    Surface16 surface(120, 22);
+    TCanvas canvas(fonts, &surface);
+    canvas.Font = edit.Font;
+    const int caretX = 3 + canvas.TextWidth(text);
+    auto caretShown = [&] {
+      edit.Paint(surface, canvas);
+      return surface.At(caretX, 11) == ColorTo565(clBlack);
+    };
+    EXPECT_FALSE(caretShown()) << "\"" << text << "\" without the focus";
+    edit.FocusEnter();
+    EXPECT_TRUE(caretShown()) << "\"" << text << "\" with the focus";
+  }
 }
 
 }  // namespace

@@ -114,7 +114,9 @@ struct SdlBackend::Window {
 
 struct SdlBackend::Haptic {
   SDL_Haptic* device = nullptr;
-  int effect = -1;
+  uint16_t wave = 0;       // the periodic wave the device plays, 0 for none
+  int effect = -1;         // the effect made on the device
+  HapticEffect settings;   // what the effect was made with
   bool rumble = false;
   ~Haptic() {
     if (device) SDL_HapticClose(device);
@@ -487,27 +489,37 @@ bool SdlBackend::StartHaptic(const HapticEffect& effect) {
       haptic_->device = SDL_HapticOpen(0);
     if (haptic_->device) {
       const unsigned supported = SDL_HapticQuery(haptic_->device);
-      SDL_HapticEffect e{};
-      for (uint16_t wave : {SDL_HAPTIC_SINE, SDL_HAPTIC_TRIANGLE, SDL_HAPTIC_SAWTOOTHUP, SDL_HAPTIC_SAWTOOTHDOWN}) {
-        if (!(supported & wave)) continue;
-        e.type = wave;
-        e.periodic.direction.type = SDL_HAPTIC_CARTESIAN;
-        e.periodic.direction.dir[0] = effect.directionX;
-        e.periodic.direction.dir[1] = effect.directionY;
-        e.periodic.period = static_cast<uint16_t>(effect.periodMs);
-        e.periodic.magnitude = static_cast<int16_t>(std::min(32767L, effect.magnitude * 32767L / 10000));
-        e.periodic.length = static_cast<uint32_t>(effect.lengthMs);
-        haptic_->effect = SDL_HapticNewEffect(haptic_->device, &e);
-        break;
-      }
-      if (haptic_->effect < 0) haptic_->rumble = SDL_HapticRumbleInit(haptic_->device) == 0;
+      for (uint16_t wave : {SDL_HAPTIC_SINE, SDL_HAPTIC_TRIANGLE, SDL_HAPTIC_SAWTOOTHUP, SDL_HAPTIC_SAWTOOTHDOWN})
+        if (supported & wave) {
+          haptic_->wave = wave;
+          break;
+        }
+      if (haptic_->wave == 0) haptic_->rumble = SDL_HapticRumbleInit(haptic_->device) == 0;
     }
   }
   if (!haptic_->device) return false;
-  if (haptic_->effect >= 0) return SDL_HapticRunEffect(haptic_->device, haptic_->effect, 1) == 0;
+  if (haptic_->wave != 0) {
+    // The device holds one effect; a jolt with other settings changes it rather than replaying
+    // the first one's.
+    if (haptic_->effect < 0 || !(effect == haptic_->settings)) {
+      SDL_HapticEffect e{};
+      e.type = haptic_->wave;
+      e.periodic.direction.type = SDL_HAPTIC_CARTESIAN;
+      e.periodic.direction.dir[0] = effect.directionX;
+      e.periodic.direction.dir[1] = effect.directionY;
+      e.periodic.period = static_cast<uint16_t>(std::clamp(effect.periodMs, 0, 65535));
+      e.periodic.magnitude = static_cast<int16_t>(std::clamp(effect.magnitude * 32767L / 10000, 0L, 32767L));
+      e.periodic.length = static_cast<uint32_t>(std::max(effect.lengthMs, 0));
+      haptic_->effect = haptic_->effect < 0 ? SDL_HapticNewEffect(haptic_->device, &e)
+                        : SDL_HapticUpdateEffect(haptic_->device, haptic_->effect, &e) == 0 ? haptic_->effect
+                                                                                          : -1;
+      haptic_->settings = effect;
+    }
+    return haptic_->effect >= 0 && SDL_HapticRunEffect(haptic_->device, haptic_->effect, 1) == 0;
+  }
   if (haptic_->rumble)
-    return SDL_HapticRumblePlay(haptic_->device, std::min(1.0f, effect.magnitude / 10000.0f),
-                                static_cast<uint32_t>(effect.lengthMs)) == 0;
+    return SDL_HapticRumblePlay(haptic_->device, std::clamp(effect.magnitude / 10000.0f, 0.0f, 1.0f),
+                                static_cast<uint32_t>(std::max(effect.lengthMs, 0))) == 0;
   return false;
 }
 
