@@ -29,7 +29,6 @@ TForm* Application::ActiveForm() const { return modalStack_.empty() ? mainForm_ 
 
 TForm* Application::FocusedForm() const {
   if (!modalStack_.empty()) return modalStack_.back();
-  if (mainForm_ && mainForm_->ShownOnScreen()) return mainForm_;
   if (TForm* shown = OverlayHost()) return shown;
   return mainForm_;
 }
