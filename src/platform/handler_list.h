@@ -64,10 +64,11 @@ class HandlerList<R(Args...)> {
     std::vector<std::pair<uint64_t, std::shared_ptr<Handler>>> now;
     now.reserve(state_->entries.size());
     for (const Entry& e : state_->entries) now.emplace_back(e.id, e.handler);
-    for (auto& [id, handler] : now) {
+    for (const auto& entry : now) {
+      const uint64_t id = entry.first;
       const auto& entries = state_->entries;
       if (std::none_of(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; })) continue;
-      visit(*handler);  // the shared pointer keeps the handler alive while it runs
+      visit(*entry.second);  // the shared pointer keeps the handler alive while it runs
     }
   }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "loop/game_state.h"
@@ -97,6 +98,20 @@ TEST(DisplayStart, AWindowWhenFullScreenIsRefused) {
   });
   EXPECT_TRUE(sawBox);
   EXPECT_EQ(run.program.App.MessageBoxCount(), 1);
+}
+
+// The box keeps the game's own words; why the display refused goes to standard error, for whoever
+// can mend it. (The reason used to be dropped.)
+TEST(DisplayStart, TheDisplaysReasonGoesToStandardError) {
+  StartRun run(true);
+  ::testing::internal::CaptureStderr();
+  run.Run({[&](Event& e) {
+    e = Enter();
+    return true;
+  }});
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("the display cannot be made: full screen refused"), std::string::npos) << said;
+  EXPECT_NE(said.find("Display mode cannot be changed (640x480 16bit)"), std::string::npos) << said;
 }
 
 }  // namespace
