@@ -8,7 +8,7 @@ namespace zumbra::script {
 namespace {
 
 const std::set<std::string> kCommands = {
-    "seed", "frame", "tick", "wait", "move", "press", "click", "key", "type", "activate", "deactivate", "close",
+    "seed", "frame", "tick", "wait", "move", "press", "click", "key", "type", "activate", "deactivate", "close", "quit",
     "music-end", "set", "copy", "expect", "expect-pixel", "expect-file", "shot", "dump", "print"};
 
 Line Tokenize(const std::string& text, int number) {

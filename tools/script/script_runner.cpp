@@ -253,6 +253,11 @@ bool ScriptRunner::Execute(const Line& line, Event& event) {
     TForm* active = program_.App.FocusedForm();
     e.window = active ? active->Native() : 0;
     queued_.push_back(e);
+  } else if (c == "quit") {
+    Need(line, 0, 0);
+    Event e;
+    e.kind = EventKind::Quit;
+    queued_.push_back(e);
   } else if (c == "music-end") {
     Need(line, 0, 0);
     backend_.EndMusic();
