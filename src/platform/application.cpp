@@ -46,7 +46,7 @@ void Application::Run() {
   SetActive(true);
   // A program that ended in its first activation does not bring its display up.
   if (terminated_) return;
-  for (auto& hook : mainForm_->OnAfterShow) Guarded(hook);
+  mainForm_->OnAfterShow.ForEach([this](const auto& hook) { Guarded(hook); });
   RunLoop([] { return false; });
 }
 

@@ -13,7 +13,7 @@ constexpr int crNone = -1;
 
 TDXDraw::TDXDraw(TForm& owner) : owner_(owner), canvas_(owner.App().Fonts()) {
   owner_.AttachDisplay(this);
-  owner_.OnAfterShow.push_back([this] {
+  afterShow_ = owner_.OnAfterShow.Subscribe([this] {
     if (AutoInitialize && !initialized_) InitializeDisplay();
   });
 }

@@ -91,6 +91,7 @@ class TDXDraw : public MouseSink {
   bool finalizing_ = false;
   bool canvasHeld_ = false;
   int cursor_ = 0;
+  Subscription afterShow_;
   int windowedWidth_ = 0;  // the size of the surface last released: the next windowed size
   int windowedHeight_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/handler_list.h"
 
 namespace zumbra {
 
@@ -75,7 +76,7 @@ class TForm {
   std::function<void(Word& key, TShiftState shift)> OnKeyDown;
   std::function<void(char32_t& ch)> OnKeyPress;
   // Run once, after the form's first showing and activation (a display control starts itself here).
-  std::vector<std::function<void()>> OnAfterShow;
+  HandlerList<void()> OnAfterShow;
 
   void Show();
   void Hide();

@@ -64,7 +64,7 @@ TMainForm::TMainForm(Application& app)
   MediaPlayer1.OnNotify = [this] { MediaPlayer1Notify(); };
 
   // Runs after the display's own start, which reports a full screen it cannot have.
-  OnAfterShow.push_back([this] { DisplayStartFallback(); });
+  displayStartFallback_ = OnAfterShow.Subscribe([this] { DisplayStartFallback(); });
 
   OnActivate = [this] { FormActivate(); };
   OnKeyDown = [this](Word& key, TShiftState shift) { FormKeyDown(key, shift); };

@@ -79,6 +79,7 @@ class TMainForm : public TForm {
   void InitializeOrFallBack();
   // After the display's first start: a window when full screen could not be had.
   void DisplayStartFallback();
+  Subscription displayStartFallback_;
 };
 
 // The program's windows, each reachable from anywhere as soon as it exists.
