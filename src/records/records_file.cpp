@@ -40,11 +40,11 @@ class ByteSource {
   int Peek() { return Available() ? static_cast<unsigned char>(window_.front()) : -1; }
   void Skip() { window_.remove_prefix(1); }  // only after Peek() gave a byte
 
-  // Moves the rest of the current line to `line` (or drops it when null) and steps past its LF.
-  // Tells whether an LF ended the line, rather than the end of the file.
   // The system's error number when reading stopped at an error rather than at the end.
   int Error() const { return error_; }
 
+  // Moves the rest of the current line to `line` (or drops it when null) and steps past its LF.
+  // Tells whether an LF ended the line, rather than the end of the file.
   bool TakeLine(std::string* line) {
     while (Available()) {
       const size_t lf = window_.find('\n');
