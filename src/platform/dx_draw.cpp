@@ -70,13 +70,11 @@ void TDXDraw::InitializeDisplay() {
 void TDXDraw::ClearSurface() { surface_.Fill(0); }
 
 TCanvas& TDXDraw::AcquireCanvas() {
-  canvasHeld_ = true;
   canvas_.SetTarget(&surface_);
   return canvas_;
 }
 
 void TDXDraw::ReleaseCanvas() {
-  canvasHeld_ = false;
   canvas_.SetTarget(nullptr);
 }
 

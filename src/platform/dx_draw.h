@@ -42,6 +42,8 @@ class TDXDraw : public MouseSink {
   explicit TDXDraw(TForm& owner);
   ~TDXDraw() override;
 
+  // Of the options only doFullScreen is read; the others are kept as the layout sets them (the
+  // backend always waits for the vertical blank and centres the picture).
   TDXDrawOptions Options = doFullScreen | doAllowReboot | doWaitVBlank | doCenter | doFlip;
   TDXDrawDisplay Display;
   bool AutoInitialize = true;
@@ -89,7 +91,6 @@ class TDXDraw : public MouseSink {
   TCanvas canvas_;
   bool initialized_ = false;
   bool finalizing_ = false;
-  bool canvasHeld_ = false;
   int cursor_ = 0;
   Subscription afterShow_;
   int windowedWidth_ = 0;  // the size of the surface last released: the next windowed size

@@ -25,7 +25,6 @@ class TDXTimer {
   bool ActiveOnly = false;
 
   int MeasuredFrameRate() const { return frameRate_; }
-  uint32_t FrameCount() const { return frameCount_; }
   // What the last tick was handed, and how many ticks there have been: for watching the timer.
   int32_t LastLagCount() const { return lastLagCount_; }
   uint64_t TickCount() const { return tickCount_; }

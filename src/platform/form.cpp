@@ -127,7 +127,7 @@ void TForm::Activate() {
 }
 
 void TForm::StoreWindowPlacement() {
-  placement_ = {true, left_, top_, clientWidth_, clientHeight_, borderStyle_};
+  placement_ = {true, left_, top_, clientWidth_, clientHeight_};
 }
 
 void TForm::RestoreWindowPlacement() {

@@ -158,7 +158,6 @@ class TForm {
   struct Placement {
     bool stored = false;
     int left = 0, top = 0, width = 0, height = 0;
-    TBorderStyle border = TBorderStyle::bsSingle;
   } placement_;
 
   Surface16 content_;  // what a window without a display control shows

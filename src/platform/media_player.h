@@ -20,6 +20,8 @@ class TMediaPlayer {
   explicit TMediaPlayer(Application& app);
 
   std::string FileName;  // a game path
+  // The main window sets these as its layout gives them; nothing here reads them (the player
+  // never opens by itself, always rewinds at the end, is never shared and is never drawn).
   bool AutoOpen = false;
   bool AutoRewind = true;
   bool Shareable = false;

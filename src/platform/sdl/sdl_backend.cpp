@@ -16,7 +16,9 @@ namespace {
 static_assert(kMixerVolumeSteps == MIX_MAX_VOLUME);
 
 constexpr int kDefaultRefreshHz = 60;  // where the display does not say
-uint32_t gMusicEndEventType = 0;       // the event the mixer's callback posts
+// The event the mixer's callback posts. The callback takes no argument, so the event type must be
+// reachable without one: the one global of the backend.
+uint32_t gMusicEndEventType = 0;
 
 void OnMusicFinished() {
   // May run on the audio thread: only leave word for the message loop.
@@ -141,7 +143,7 @@ SdlBackend::SdlBackend() {
   const int hz = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
                                                                                   : kDefaultRefreshHz;
   frameIntervalMs_ = 1000 / hz;
-  gMusicEndEventType = musicEndEvent_ = SDL_RegisterEvents(1);
+  gMusicEndEventType = SDL_RegisterEvents(1);
   // No sound device is no reason not to play: the effects stay silent.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
@@ -404,8 +406,7 @@ void SdlBackend::Translate(const SDL_Event& sdl) {
       break;
     }
     default:
-      if (sdl.type == musicEndEvent_ && musicEndEvent_ != 0) {
-        musicEnded_ = true;
+      if (sdl.type == gMusicEndEventType && gMusicEndEventType != 0) {
         e.kind = EventKind::MusicEnd;
         pending_.push_back(e);
       }
@@ -457,7 +458,6 @@ void SdlBackend::OpenMusic(const std::filesystem::path& file) {
   if (!audio_) return;  // without a sound device the music stays silent
   music_ = Mix_LoadMUS(file.c_str());
   if (!music_) throw std::runtime_error(Mix_GetError());
-  musicEnded_ = true;  // the first play starts at the beginning
 }
 
 void SdlBackend::PlayMusic() {
@@ -465,7 +465,6 @@ void SdlBackend::PlayMusic() {
   if (Mix_PlayingMusic() && Mix_PausedMusic()) {
     Mix_ResumeMusic();
   } else if (!Mix_PlayingMusic()) {
-    musicEnded_ = false;
     Mix_PlayMusic(music_, 1);
   }
 }

@@ -54,13 +54,11 @@ class SdlBackend : public Backend {
   std::map<NativeWindow, std::unique_ptr<Window>> windows_;
   NativeWindow nextWindow_ = 1;
   std::deque<Event> pending_;
-  uint32_t musicEndEvent_ = 0;
   int frameIntervalMs_ = 16;
 
   bool audio_ = false;
   std::vector<Mix_Chunk*> sounds_;
   _Mix_Music* music_ = nullptr;
-  bool musicEnded_ = false;
   std::unique_ptr<Haptic> haptic_;
 };
 
