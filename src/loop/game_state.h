@@ -19,6 +19,9 @@ enum : uint8_t {
   ScreenGameOver = 15,
 };
 
+// The fade level of a screen that is fully in.
+inline constexpr uint8_t FadeFull = 250;
+
 using flag = uint8_t;
 
 // The records arrays (RecordNames, RecordScores, RecordSpareA, RecordSpareB, slots 1 to 11)

@@ -7,7 +7,6 @@ namespace zumbra {
 namespace {
 
 constexpr int kFadeStep = 10;
-constexpr uint8_t kFadeFull = 250;
 constexpr int32_t kParked = -100;
 
 // The screens that fade in again once they are current; play and game over stay at 0.
@@ -38,7 +37,7 @@ void DrawPointer(TMainForm& form) {
   Surface16& surface = form.DXDraw.Surface();
   if (ShowsPointer()) {
     const TPictureCollectionItem& mouse = form.ImageList.FindPicture("mouse");
-    if (Game.FadeLevel < kFadeFull) {
+    if (Game.FadeLevel < FadeFull) {
       BlendPicture(mouse, surface, Game.MouseX, Game.MouseY, Game.MouseX + PictureWidth(mouse),
                    Game.MouseY + PictureHeight(mouse), Game.FadeLevel, 0);
     } else {
@@ -53,7 +52,7 @@ void DrawPointer(TMainForm& form) {
 }
 
 void FadeStep(const std::function<void()>& button3Click) {
-  if (Game.FadeRising == 1 && Game.FadeLevel < kFadeFull) Game.FadeLevel += kFadeStep;
+  if (Game.FadeRising == 1 && Game.FadeLevel < FadeFull) Game.FadeLevel += kFadeStep;
   if (Game.FadeRising == 0 && Game.FadeLevel > 0) Game.FadeLevel -= kFadeStep;
   if (Game.FadeLevel != 0) return;
   // At 0 the change happens, and keeps happening every tick the level stays there: that is how a

@@ -2,6 +2,7 @@
 
 #include "loop/game_state.h"
 #include "loop/screen_flow.h"
+#include "menus/slide_step.h"
 #include "shell/main_form.h"
 
 namespace zumbra {
@@ -10,7 +11,6 @@ namespace {
 constexpr int kPictureLeft = 290;
 constexpr int kPictureTop = 80;
 constexpr int kPictureLevel = 125;
-constexpr int kFullLevel = 250;
 constexpr int kButtonLeft = 290;
 constexpr int kButtonTop = 380;
 // The region was laid out 10 pixels lower than the picture is drawn; players know the button by
@@ -54,13 +54,7 @@ void DrawInfoScreen(TMainForm& form) {
   if (Game.FadeLevel >= kPictureLevel)
     DrawPicture(form.ImageList.FindPicture(PictureKey(Game.CurScreen)), surface, kPictureLeft, kPictureTop, 0);
   // The button follows the pointer only once the screen is fully in.
-  if (Game.FadeLevel >= kFullLevel) {
-    if (Game.BackHover == 1) {
-      if (Game.BackSlide < kSlideMax) ++Game.BackSlide;
-    } else if (Game.BackSlide > 0) {
-      --Game.BackSlide;
-    }
-  }
+  if (Game.FadeLevel >= FadeFull) SlideStep(Game.BackSlide, Game.BackHover == 1, kSlideMax);
   DrawPicture(form.ImageList.FindPicture("nz"), surface, kButtonLeft - Game.BackSlide, kButtonTop, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "loop/game_state.h"
 #include "loop/screen_flow.h"
+#include "menus/slide_step.h"
 #include "records/records_file.h"
 #include "shell/main_form.h"
 #include "shell/picture_catalogue.h"
@@ -92,13 +93,8 @@ void DrawMainMenu(TMainForm& form) {
   Surface16& surface = form.DXDraw.Surface();
   for (int n = 1; n <= 5; ++n) {
     if (Game.FadeLevel < RevealLevel(n)) continue;
-    int32_t& slide = Game.MenuSlide[n];
-    if (n == Game.HoverItem) {
-      if (slide < kSlideMax) ++slide;
-    } else if (slide > 0) {
-      --slide;
-    }
-    DrawPicture(ItemPicture(form.ImageList, n), surface, kItemLeft - slide, ItemTop(n), 0);
+    SlideStep(Game.MenuSlide[n], n == Game.HoverItem, kSlideMax);
+    DrawPicture(ItemPicture(form.ImageList, n), surface, kItemLeft - Game.MenuSlide[n], ItemTop(n), 0);
   }
 }
 

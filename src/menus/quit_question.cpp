@@ -2,6 +2,7 @@
 
 #include "loop/game_state.h"
 #include "loop/screen_flow.h"
+#include "menus/slide_step.h"
 #include "shell/main_form.h"
 
 namespace zumbra {
@@ -18,14 +19,6 @@ constexpr uint8_t kPromotionalMode = 16;
 
 bool InRegion(int left, int x, int y) {
   return x > left && x < left + kRegionWidth && y > kButtonTop && y < kButtonTop + kRegionHeight;
-}
-
-void Sink(int32_t& lift) {
-  if (lift < kLiftMax) ++lift;
-}
-
-void Rise(int32_t& lift) {
-  if (lift > 0) --lift;
 }
 
 }  // namespace
@@ -53,12 +46,9 @@ void QuitQuestionClick(TMainForm& form, int x, int y) {
       form.Button4Click();
       break;
     case 2:
-      Game.NextScreen = ScreenPlay;
-      Game.FadeRising = 0;
+      RequestScreen(ScreenPlay);
       // Back to the same size: the way into play must not switch the display.
       Game.ModeSwitchArmed = 0;
-      Game.MouseX = -100;
-      Game.MouseY = -100;
       break;
     default:
       break;
@@ -72,20 +62,8 @@ void DrawQuitQuestion(TMainForm& form) {
   DrawPicture(images.FindPicture("yn"), surface, 0, 0, 0);
   DrawPicture(images.FindPicture("y"), surface, kYesLeft, Game.YesLift + kButtonTop, 0);
   DrawPicture(images.FindPicture("n"), surface, kNoLeft, Game.NoLift + kButtonTop, 0);
-  switch (Game.YesNoHover) {
-    case 1:
-      Sink(Game.YesLift);
-      Rise(Game.NoLift);
-      break;
-    case 2:
-      Sink(Game.NoLift);
-      Rise(Game.YesLift);
-      break;
-    default:
-      Rise(Game.YesLift);
-      Rise(Game.NoLift);
-      break;
-  }
+  SlideStep(Game.YesLift, Game.YesNoHover == 1, kLiftMax);
+  SlideStep(Game.NoLift, Game.YesNoHover == 2, kLiftMax);
 }
 
 }  // namespace zumbra

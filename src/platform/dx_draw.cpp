@@ -8,8 +8,6 @@
 
 namespace zumbra {
 
-// The cursor value that hides the system pointer over the display.
-constexpr int crNone = -1;
 
 TDXDraw::TDXDraw(TForm& owner) : owner_(owner), canvas_(owner.App().Fonts()) {
   owner_.AttachDisplay(this);

@@ -28,6 +28,9 @@ enum TDXDrawOption : uint32_t {
 };
 using TDXDrawOptions = uint32_t;
 
+// The cursor value that hides the system pointer over the display.
+constexpr int crNone = -1;
+
 struct TDXDrawDisplay {
   int Width = 640;
   int Height = 480;

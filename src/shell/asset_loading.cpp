@@ -93,7 +93,7 @@ void TMainForm::Button1Click() {
 
   Form2->Label2.Caption = "Инициализация";
   Form2->Repaint();
-  Game.FadeLevel = 250;
+  Game.FadeLevel = FadeFull;
   Game.CurScreen = ScreenMenu;
   Game.NextScreen = ScreenMenu;
   Game.FadeRising = 0;

@@ -9,8 +9,6 @@
 namespace zumbra {
 namespace {
 
-// The display control's cursor value that hides the system pointer: the game draws its own.
-constexpr int crNone = -1;
 
 }  // namespace
 
