@@ -7,10 +7,6 @@
 #include "shell/main_form.h"
 
 namespace zumbra {
-namespace {
-
-
-}  // namespace
 
 void TMainForm::Button3Click() { SwitchDisplaySize(800, 600); }
 
