@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 
 #include "platform/form.h"
 #include "platform/message_box.h"
@@ -120,20 +119,14 @@ void Application::ShowMessage(const std::string& text) {
   // Drawn over the window beneath when it fits there, else as a small window of its own.
   TForm* host = OverlayHost();
   const Surface16* hostFrame = host ? Shown(*host).frame : nullptr;
-  auto fits = [&](const TForm& box) {
-    return hostFrame && box.ClientWidth() <= hostFrame->Width() && box.ClientHeight() <= hostFrame->Height();
-  };
-  std::optional<TMessageForm> box;
-  box.emplace(*this, text, TForm::Kind::Overlay);
-  if (!fits(*box)) {
-    box.reset();
-    box.emplace(*this, text, TForm::Kind::Window);
-  }
+  MessageLayout layout = LayOutMessage(fonts_, text);
+  const bool fits = hostFrame && layout.width <= hostFrame->Width() && layout.height <= hostFrame->Height();
+  TMessageForm box(*this, text, std::move(layout), fits ? TForm::Kind::Overlay : TForm::Kind::Window);
   ++messageBoxCount_;
-  messageBoxes_.push_back(&*box);
+  messageBoxes_.push_back(&box);
   const bool wasShowing = showingError_;
   showingError_ = true;
-  box->ShowModal();
+  box.ShowModal();
   showingError_ = wasShowing;
   messageBoxes_.pop_back();
 }

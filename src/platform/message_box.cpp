@@ -10,6 +10,8 @@ namespace {
 constexpr int kMargin = 16;
 constexpr int kLineHeight = 18;
 constexpr int kMaxTextWidth = 440;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
 
 TFont BoxFont() {
   TFont font;
@@ -50,29 +52,30 @@ std::vector<std::string> WrapText(const std::string& text, TCanvas& canvas) {
 
 }  // namespace
 
-TMessageForm::TMessageForm(Application& app, std::string text, Kind kind)
-    : TForm(app, "MessageBox", "Zumbra 3!", kind), text_(std::move(text)) {
+MessageLayout LayOutMessage(FontCache& fonts, const std::string& text) {
+  TCanvas canvas(fonts);
+  canvas.Font = BoxFont();
+  MessageLayout layout;
+  layout.lines = WrapText(text, canvas);
+  int width = kButtonWidth;
+  for (const std::string& line : layout.lines) width = std::max(width, canvas.TextWidth(line));
+  layout.width = std::max(width + 2 * kMargin, 200);
+  layout.height = kMargin + static_cast<int>(layout.lines.size()) * kLineHeight + kMargin + kButtonHeight + kMargin;
+  return layout;
+}
+
+TMessageForm::TMessageForm(Application& app, std::string text, MessageLayout layout, Kind kind)
+    : TForm(app, "MessageBox", "Zumbra 3!", kind), text_(std::move(text)), lines_(std::move(layout.lines)) {
   SetBorderStyle(TBorderStyle::bsDialog);
   SetPosition(TPosition::poScreenCenter);
   KeyPreview = true;
   OnKeyDown = [this](Word& key, TShiftState) {
     if (key == VK_RETURN || key == VK_ESCAPE || key == VK_SPACE) ModalResult = mrOk;
   };
-  Layout();
-}
-
-void TMessageForm::Layout() {
-  TCanvas canvas(App().Fonts());
-  canvas.Font = BoxFont();
-  lines_ = WrapText(text_, canvas);
-  int width = kButtonWidth;
-  for (const std::string& line : lines_) width = std::max(width, canvas.TextWidth(line));
-  width = std::max(width + 2 * kMargin, 200);
-  const int height = kMargin + static_cast<int>(lines_.size()) * kLineHeight + kMargin + kButtonHeight + kMargin;
-  SetClientWidth(width);
-  SetClientHeight(height);
-  buttonLeft_ = (width - kButtonWidth) / 2;
-  buttonTop_ = height - kMargin - kButtonHeight;
+  SetClientWidth(layout.width);
+  SetClientHeight(layout.height);
+  buttonLeft_ = (layout.width - kButtonWidth) / 2;
+  buttonTop_ = layout.height - kMargin - kButtonHeight;
 }
 
 void TMessageForm::PaintContent(Surface16& surface, TCanvas& canvas) {
