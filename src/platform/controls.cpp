@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/utf8.h"
+
 namespace zumbra {
 
 void TLabel::Paint(Surface16& surface, TCanvas& canvas) {
@@ -18,25 +20,6 @@ namespace {
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -113,7 +96,9 @@ bool TEdit::KeyPress(char32_t& ch) {
   if (ch < 32 || ch == 127 || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return false;
   if (selected_) DeleteSelection();
   if (MaxLength > 0 && Length() >= static_cast<size_t>(MaxLength)) return true;
-  text_.insert(ByteOffset(caret_), Utf8(ch));
+  std::string typed;
+  AppendUtf8(typed, ch);
+  text_.insert(ByteOffset(caret_), typed);
   ++caret_;
   return true;
 }

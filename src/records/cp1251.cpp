@@ -4,10 +4,12 @@
 #include <array>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace zumbra {
 namespace {
 
-constexpr char32_t Unassigned = 0xFFFD;
+constexpr char32_t Unassigned = kReplacementCharacter;
 
 // Bytes 0x80 to 0xFF. The upper half is the Russian alphabet in order; the lower half holds the
 // other Cyrillic letters, typographic signs and a few Latin-1 ones.
@@ -36,52 +38,6 @@ constexpr auto ByCharacter = [] {
   return pairs;
 }();
 
-void AppendUtf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    // Nothing in the table lies beyond the Basic Multilingual Plane.
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
-}
-
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-// Decodes the UTF-8 sequence at `text[i]`; returns its length and the character, or length 0 when
-// the bytes there are no valid sequence (stray continuation, overlong form, surrogate, cut short).
-std::pair<size_t, char32_t> DecodeUtf8(std::string_view text, size_t i) {
-  const auto at = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
-  const unsigned char lead = at(0);
-  if (lead < 0x80) return {1, lead};
-  size_t length = 0;
-  char32_t ch = 0;
-  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, ch = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, ch = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, ch = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return {0, 0};
-  }
-  if (text.size() - i < length || at(1) < low || at(1) > high) return {0, 0};
-  for (size_t k = 1; k < length; ++k) {
-    if (!IsContinuation(at(k))) return {0, 0};
-    ch = (ch << 6) | (at(k) & 0x3F);
-  }
-  return {length, ch};
-}
-
 }  // namespace
 
 char32_t Cp1251ToUnicode(unsigned char byte) { return byte < 0x80 ? byte : HighHalf[byte - 0x80]; }
@@ -104,7 +60,7 @@ std::string Utf8ToCp1251(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
-    const auto [length, ch] = DecodeUtf8(utf8, i);
+    const auto [length, ch] = DecodeUtf8At(utf8, i);
     const auto byte = length ? UnicodeToCp1251(ch) : std::nullopt;
     out += byte ? static_cast<char>(*byte) : '?';
     i += length ? length : 1;

@@ -8,6 +8,7 @@
 #include "loop/game_state.h"
 #include "platform/file_path.h"
 #include "platform/random.h"
+#include "platform/utf8.h"
 #include "png_shot.h"
 
 namespace zumbra::script {
@@ -23,18 +24,6 @@ bool ParseInt(const std::string& text, int64_t& value) {
   return ec == std::errc() && p == end;
 }
 
-std::u32string Utf32(const std::string& utf8) {
-  std::u32string out;
-  for (size_t i = 0; i < utf8.size();) {
-    unsigned char c = utf8[i];
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : 3;
-    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < utf8.size(); ++k) cp = (cp << 6) | (utf8[i + k] & 0x3F);
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
-}
 
 bool ParseColour(const std::string& text, uint8_t& r, uint8_t& g, uint8_t& b) {
   if (text.size() != 7 || text[0] != '#') return false;
@@ -235,7 +224,7 @@ bool ScriptRunner::Execute(const Line& line, Event& event) {
     QueueKey(line);
   } else if (c == "type") {
     Need(line, 1, 1);
-    for (char32_t ch : Utf32(line.args[0])) {
+    for (char32_t ch : DecodeUtf8(line.args[0])) {
       Event e;
       e.kind = EventKind::KeyPress;
       e.ch = ch;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/mixer_volumes.h"
+#include "platform/utf8.h"
 
 namespace zumbra {
 namespace {
@@ -65,31 +66,6 @@ TShiftState ShiftOf(uint16_t mod) {
   return s;
 }
 
-// Decodes UTF-8 text into code points; a broken sequence gives U+FFFD and moves on one byte.
-std::u32string DecodeUtf8(const char* text) {
-  std::u32string out;
-  const auto* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p) {
-    char32_t c = *p;
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (extra < 0) {
-      out.push_back(0xFFFD);
-      ++p;
-      continue;
-    }
-    c &= extra == 0 ? 0x7F : (0x3F >> extra);
-    int i = 1;
-    for (; i <= extra && (p[i] & 0xC0) == 0x80; ++i) c = (c << 6) | (p[i] & 0x3F);
-    if (i <= extra) {
-      out.push_back(0xFFFD);
-      ++p;
-      continue;
-    }
-    out.push_back(c);
-    p += extra + 1;
-  }
-  return out;
-}
 
 }  // namespace
 
