@@ -1,18 +1,11 @@
 #include "platform/file_path.h"
 
-#include <algorithm>
-#include <cctype>
 #include <system_error>
+
+#include "platform/letter_case.h"
 
 namespace zumbra {
 namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
 
 // The entry of `dir` whose name equals `name` ignoring case; the exact name wins when both exist.
 std::string MatchEntry(const std::filesystem::path& dir, const std::string& name) {

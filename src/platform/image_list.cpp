@@ -6,15 +6,10 @@
 
 #include "platform/dx_draw.h"
 #include "platform/errors.h"
+#include "platform/letter_case.h"
 
 namespace zumbra {
 namespace {
-
-bool SameKey(std::string_view a, std::string_view b) {
-  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 // One axis of a placement: the part of [at, at + length) that lies on [0, limit).
 struct Span {
@@ -67,7 +62,7 @@ void TPictureCollectionItem::SetTransparentColor(TColor key) {
 
 TPictureCollectionItem& TDXImageList::FindPicture(std::string_view key) {
   for (TPictureCollectionItem& item : items_)
-    if (SameKey(item.Name, key)) return item;
+    if (SameIgnoringCase(item.Name, key)) return item;
   throw EPictureCollectionError("Image '" + std::string(key) + "' not found");
 }
 

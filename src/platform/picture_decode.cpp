@@ -8,11 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <system_error>
 
 #include "platform/file_path.h"
+#include "platform/letter_case.h"
 
 namespace zumbra {
 namespace {
@@ -58,8 +58,7 @@ std::string Ending(std::string_view gamePath) {
   size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return {};
   std::string ending(name.substr(dot + 1));
-  std::transform(ending.begin(), ending.end(), ending.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ending.begin(), ending.end(), ending.begin(), AsciiLower);
   return ending;
 }
 
