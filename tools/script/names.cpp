@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "loop/game_state.h"
+#include "script.h"
 
 namespace zumbra::script {
 namespace {
@@ -20,9 +21,7 @@ struct Field {
 
 int64_t ParseNumber(const std::string& text) {
   int64_t v = 0;
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, v);
-  if (ec != std::errc() || p != end) throw std::invalid_argument("not a number: " + text);
+  if (!ParseWhole(text, v)) throw std::invalid_argument("not a number: " + text);
   return v;
 }
 
@@ -142,8 +141,7 @@ TSprite& SpriteOf(TSpriteEngine& engine, const std::string& rest, const std::str
   int64_t index = -1;
   if (rest.rfind("Sprite[", 0) != 0 || close == std::string::npos) throw UnknownName("unknown name '" + whole + "'");
   const std::string number = rest.substr(7, close - 7);
-  auto [p, ec] = std::from_chars(number.data(), number.data() + number.size(), index);
-  if (ec != std::errc() || p != number.data() + number.size() || index < 0)
+  if (!ParseWhole(number, index) || index < 0)
     throw UnknownName("unknown name '" + whole + "'");
   if (static_cast<size_t>(index) >= engine.Count())
     throw std::invalid_argument("there is no sprite " + number + " (" + std::to_string(engine.Count()) + " live)");

@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <charconv>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -77,6 +78,12 @@ std::vector<Line> ParseScript(const std::string& text) {
 
 bool IsCheck(const std::string& command) {
   return command == "expect" || command == "expect-pixel" || command == "expect-file";
+}
+
+bool ParseWhole(std::string_view text, int64_t& value) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && p == end;
 }
 
 }  // namespace zumbra::script

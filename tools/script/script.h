@@ -1,6 +1,8 @@
 #pragma once
 // A scenario script: one command per line, words separated by blanks, texts in double quotes.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zumbra::script {
@@ -18,5 +20,8 @@ std::vector<Line> ParseScript(const std::string& text);
 
 // Whether a command may still run once the program has ended (the checks).
 bool IsCheck(const std::string& command);
+
+// A whole number in decimal, the whole text and nothing else; false when it is not one.
+bool ParseWhole(std::string_view text, int64_t& value);
 
 }  // namespace zumbra::script

@@ -18,12 +18,6 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-bool ParseInt(const std::string& text, int64_t& value) {
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && p == end;
-}
-
 
 bool ParseColour(const std::string& text, uint8_t& r, uint8_t& g, uint8_t& b) {
   if (text.size() != 7 || text[0] != '#') return false;
@@ -61,7 +55,7 @@ void ScriptRunner::Need(const Line& line, size_t min, size_t max) {
 
 int ScriptRunner::Number(const Line& line, size_t index) {
   int64_t v = 0;
-  if (index >= line.args.size() || !ParseInt(line.args[index], v))
+  if (index >= line.args.size() || !ParseWhole(line.args[index], v))
     throw ScriptError("'" + line.command + "' needs a number, not '" +
                       (index < line.args.size() ? line.args[index] : "") + "'");
   return static_cast<int>(v);
@@ -110,7 +104,7 @@ void ScriptRunner::QueueKey(const Line& line) {
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return both(static_cast<Word>(name[0]), name[0]);
   if (name.size() >= 2 && name[0] == 'f') {
     int64_t n = 0;
-    if (ParseInt(name.substr(1), n) && n >= 1 && n <= 12) return both(static_cast<Word>(VK_F1 + n - 1), 0);
+    if (ParseWhole(name.substr(1), n) && n >= 1 && n <= 12) return both(static_cast<Word>(VK_F1 + n - 1), 0);
   }
   throw ScriptError("unknown key '" + name + "'");
 }
