@@ -1,21 +1,21 @@
 #pragma once
 // The real backend: SDL2 windows (full screen is the desktop's, the frame letterboxed), input,
-// vsync or 60 Hz pacing, SDL2_mixer for the effects and the music, SDL's haptic API for the jolt.
+// SDL2_mixer for the effects and the music, SDL's haptic API for the jolt. Each of these jobs has
+// a file of its own beside this one; here they meet behind the one interface.
 #include <deque>
 #include <map>
 #include <memory>
 
 #include "platform/backend.h"
 
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
-struct _Mix_Music;
-struct Mix_Chunk;
-struct _SDL_Haptic;
 union SDL_Event;
+struct SDL_WindowEvent;
 
 namespace zumbra {
+
+class SdlAudio;
+class SdlHaptic;
+class SdlWindow;
 
 class SdlBackend : public Backend {
  public:
@@ -41,25 +41,21 @@ class SdlBackend : public Backend {
   bool StartHaptic(const HapticEffect& effect) override;
 
  private:
-  struct Window;
-  struct Haptic;
-
-  Window* Find(NativeWindow window);
+  SdlWindow* Find(NativeWindow window);
   NativeWindow IdOfSdl(uint32_t sdlWindowId) const;  // 0 for a window not ours
-  void Translate(const SDL_Event& sdl);
   void UpdateCursor();
-  void MapMouse(Window& window, int wx, int wy, int& x, int& y);
-  void ConfinePointer(Window& window);
+  // SDL's events as ours, queued in pending_.
+  void Translate(const SDL_Event& sdl);
+  void TranslateWindowEvent(const SDL_WindowEvent& sdl);
+  void TranslateKey(const SDL_Event& sdl);
+  void TranslateMouse(const SDL_Event& sdl);
 
-  std::map<NativeWindow, std::unique_ptr<Window>> windows_;
+  std::map<NativeWindow, std::unique_ptr<SdlWindow>> windows_;
   NativeWindow nextWindow_ = 1;
   std::deque<Event> pending_;
   int frameIntervalMs_ = 16;
-
-  bool audio_ = false;
-  std::vector<Mix_Chunk*> sounds_;
-  _Mix_Music* music_ = nullptr;
-  std::unique_ptr<Haptic> haptic_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<SdlHaptic> haptic_;
 };
 
 }  // namespace zumbra

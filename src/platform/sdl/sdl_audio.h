@@ -1,0 +1,38 @@
+#pragma once
+// The SDL backend's sound: SDL2_mixer plays the effects on as many voices as they need and one
+// piece of music at a time. Without a sound device everything here stays silent.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+struct _Mix_Music;
+struct Mix_Chunk;
+
+namespace zumbra {
+
+class SdlAudio {
+ public:
+  // Opens the sound device, if there is one. SDL itself must be up.
+  SdlAudio();
+  ~SdlAudio();
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // The SDL event type posted when a play of the music reaches its end.
+  static uint32_t MusicEndEvent();
+
+  int LoadSound(std::span<const uint8_t> wave);
+  void PlaySound(int sound);
+  void OpenMusic(const std::filesystem::path& file);
+  void PlayMusic();
+  void StopMusic();
+  void CloseMusic();
+
+ private:
+  bool open_ = false;
+  std::vector<Mix_Chunk*> sounds_;
+  _Mix_Music* music_ = nullptr;
+};
+
+}  // namespace zumbra

@@ -1,0 +1,47 @@
+#pragma once
+// One window of the SDL backend: an SDL window with its renderer and the streaming texture the
+// frames go through. Full screen is the desktop's; the frame is letterboxed in it, and the pointer
+// kept on the picture. Only the SDL backend's own files include this.
+#include <SDL.h>
+
+#include "platform/backend.h"
+
+namespace zumbra {
+
+class SdlWindow {
+ public:
+  // Opens the window; throws std::runtime_error with SDL's reason when it cannot.
+  explicit SdlWindow(const WindowConfig& config);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  const WindowConfig& Config() const { return config_; }
+  uint32_t SdlId() const { return SDL_GetWindowID(window_); }
+  void Configure(const WindowConfig& config);
+  // Shows the frame, unless it is the frame on screen already; throws once per failure streak.
+  void Present(const Surface16& frame);
+  // The window system lost what the window showed: the next frame is drawn whatever it is.
+  void Lost() { onScreenLost_ = true; }
+  // A point of the window in frame pixels; a point on the bars lands outside the frame.
+  void MapMouse(int wx, int wy, int& x, int& y) const;
+
+ private:
+  void ConfinePointer();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+  WindowConfig config_;
+  SDL_Rect shown_{0, 0, 0, 0};     // where the frame lands in the window, letterboxed
+  SDL_Rect confined_{0, 0, 0, 0};  // where the pointer is held, in window points (none: 0 x 0)
+  bool presentFailed_ = false;     // the last present failed, and said so
+  // The frame on screen. The same frame again is not drawn again (a still menu costs nothing),
+  // unless the window system lost what the window showed.
+  Surface16 onScreen_;
+  bool onScreenLost_ = true;
+};
+
+}  // namespace zumbra
