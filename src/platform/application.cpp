@@ -8,7 +8,7 @@
 
 namespace zumbra {
 
-Application::Application(Backend& backend) : backend_(backend) {}
+Application::Application(Backend& backend) : backend_(backend), compositor_(backend, fonts_) {}
 
 Application::~Application() = default;
 
@@ -20,7 +20,7 @@ void Application::AddForm(TForm* form) {
 void Application::RemoveForm(TForm* form) {
   std::erase(forms_, form);
   std::erase(modalStack_, form);
-  std::erase_if(shown_, [form](const auto& s) { return s->form == form; });
+  compositor_.Forget(*form);
   if (mainForm_ == form) mainForm_ = nullptr;
 }
 
@@ -118,7 +118,7 @@ void Application::ShowMessage(const std::string& text) {
   if (showingError_ && messageBoxes_.size() > 8) return;  // an error loop must not nest without end
   // Drawn over the window beneath when it fits there, else as a small window of its own.
   TForm* host = OverlayHost();
-  const Surface16* hostFrame = host ? Shown(*host).frame : nullptr;
+  const Surface16* hostFrame = host ? compositor_.LastFrame(*host) : nullptr;
   MessageLayout layout = LayOutMessage(fonts_, text);
   const bool fits = hostFrame && layout.width <= hostFrame->Width() && layout.height <= hostFrame->Height();
   TMessageForm box(*this, text, std::move(layout), fits ? TForm::Kind::Overlay : TForm::Kind::Window);
@@ -175,9 +175,9 @@ void Application::Dispatch(const Event& event) {
           TForm* host = OverlayHost();
           if (target != host || !host) return;
           int ox = 0, oy = 0;
-          const Surface16* frame = Shown(*host).frame;
+          const Surface16* frame = compositor_.LastFrame(*host);
           if (!frame) return;
-          OverlayOrigin(*modal, *frame, ox, oy);
+          WindowCompositor::OverlayOrigin(*modal, *frame, ox, oy);
           x -= ox;
           y -= oy;
         } else if (target != modal) {
@@ -219,59 +219,20 @@ void Application::Dispatch(const Event& event) {
   }
 }
 
-Application::ShownWindow& Application::Shown(const TForm& window) {
-  for (auto& s : shown_)
-    if (s->form == &window) return *s;
-  shown_.push_back(std::make_unique<ShownWindow>(ShownWindow{&window, nullptr, {}}));
-  return *shown_.back();
-}
-
-void Application::OverlayOrigin(const TForm& overlay, const Surface16& host, int& x, int& y) const {
-  x = (host.Width() - overlay.ClientWidth()) / 2;
-  y = (host.Height() - overlay.ClientHeight()) / 2;
-}
-
-bool Application::Compose(ShownWindow& shown) {
+std::vector<TForm*> Application::OverlaysOver(const TForm& window) const {
   std::vector<TForm*> overlays;
-  if (OverlayHost() == shown.form) {
-    for (TForm* form : forms_)
-      if (form->FormKind() == TForm::Kind::Overlay && form->Visible() && !form->modal_) overlays.push_back(form);
-    for (TForm* form : modalStack_)
-      if (form->FormKind() == TForm::Kind::Overlay) overlays.push_back(form);
-  }
-  if (overlays.empty()) return false;
-  const Surface16& frame = *shown.frame;
-  shown.composed = frame;
-  for (TForm* overlay : overlays) {
-    Surface16 content(overlay->ClientWidth(), overlay->ClientHeight());
-    TCanvas canvas(fonts_, &content);
-    overlay->PaintContent(content, canvas);
-    int ox = 0, oy = 0;
-    OverlayOrigin(*overlay, frame, ox, oy);
-    for (int y = 0; y < content.Height(); ++y) {
-      if (oy + y < 0 || oy + y >= shown.composed.Height()) continue;
-      for (int x = 0; x < content.Width(); ++x)
-        if (shown.composed.Contains(ox + x, oy + y)) shown.composed.Set(ox + x, oy + y, content.At(x, y));
-    }
-  }
-  return true;
-}
-
-void Application::Show(ShownWindow& shown, NativeWindow window) {
-  backend_.Present(window, Compose(shown) ? shown.composed : *shown.frame);
+  if (OverlayHost() != &window) return overlays;
+  for (TForm* form : forms_)
+    if (form->FormKind() == TForm::Kind::Overlay && form->Visible() && !form->modal_) overlays.push_back(form);
+  for (TForm* form : modalStack_)
+    if (form->FormKind() == TForm::Kind::Overlay) overlays.push_back(form);
+  return overlays;
 }
 
 void Application::PresentWindowFrame(TForm& window, const Surface16& frame) {
-  ShownWindow& shown = Shown(window);
-  shown.frame = &frame;
-  Show(shown, window.Native());
+  compositor_.Present(window, frame, OverlaysOver(window));
 }
 
-void Application::RefreshWindow(TForm& window) {
-  if (!window.Native()) return;
-  ShownWindow& shown = Shown(window);
-  if (!shown.frame || shown.frame->Empty()) return;
-  Show(shown, window.Native());
-}
+void Application::RefreshWindow(TForm& window) { compositor_.Refresh(window, OverlaysOver(window)); }
 
 }  // namespace zumbra

@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/font_cache.h"
 #include "platform/handler_list.h"
+#include "platform/window_compositor.h"
 
 namespace zumbra {
 
@@ -77,32 +78,21 @@ class Application {
   TForm* OverlayHost() const;
 
  private:
-  struct ShownWindow {
-    const TForm* form;
-    // The frame as the window last drew it: the window's own surface (the display's back
-    // surface, or a window's painted content), which keeps it until the next frame is drawn.
-    const Surface16* frame = nullptr;
-    Surface16 composed;  // the same with the overlays, when there are any
-  };
-
   void RunLoop(const std::function<bool()>& done);
   void Dispatch(const Event& event);
   int Idle();
   void Guarded(const std::function<void()>& work);
   void SetActive(bool active);
   TForm* FormOfWindow(NativeWindow window) const;
-  ShownWindow& Shown(const TForm& window);
-  // Draws the overlays standing over the window onto a copy of its frame; false when there are none.
-  bool Compose(ShownWindow& shown);
-  void Show(ShownWindow& shown, NativeWindow window);
-  void OverlayOrigin(const TForm& overlay, const Surface16& host, int& x, int& y) const;
+  // The overlay forms standing over the window, bottom first: none unless it is the overlay host.
+  std::vector<TForm*> OverlaysOver(const TForm& window) const;
 
   Backend& backend_;
   FontCache fonts_;
+  WindowCompositor compositor_;
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
   std::vector<TForm*> modalStack_;
-  std::vector<std::unique_ptr<ShownWindow>> shown_;
   std::vector<const TMessageForm*> messageBoxes_;
   int messageBoxCount_ = 0;
   bool terminated_ = false;
