@@ -66,6 +66,10 @@ TPictureCollectionItem& TDXImageList::FindPicture(std::string_view key) {
   throw EPictureCollectionError("Image '" + std::string(key) + "' not found");
 }
 
+TPictureCollectionItem& NumberedPicture(TDXImageList& list, std::string_view prefix, int n) {
+  return list.FindPicture(std::string(prefix) + std::to_string(n));
+}
+
 DisplayCopy MakeDisplayCopy(const DecodedPicture& picture, TColor key) {
   DisplayCopy copy;
   if (picture.width <= 0 || picture.height <= 0) return copy;

@@ -74,6 +74,9 @@ class TDXImageList {
   std::deque<TPictureCollectionItem> items_;
 };
 
+// A picture of a numbered series: "p" 3 is "p3", "bk" 10 is "bk10", "m2" 4 is "m24".
+TPictureCollectionItem& NumberedPicture(TDXImageList& list, std::string_view prefix, int n);
+
 // The pattern's size when patterns are set, else the picture's; 0 for an empty item.
 int PictureWidth(const TPictureCollectionItem& item);
 int PictureHeight(const TPictureCollectionItem& item);

@@ -3,16 +3,12 @@
 #include <string>
 
 #include "loop/game_state.h"
-#include "shell/main_form.h"
-#include "shell/picture_catalogue.h"
 
 namespace zumbra {
 namespace {
 
-template <class T>
-void CreateBackdrop(TMainForm& form, const char* key) {
-  T& sprite = form.DXSpriteEngine.Engine.Create<T>();
-  sprite.Picture = &form.ImageList.FindPicture(key);
+void PlaceBackdrop(TImageSprite& sprite, TPictureCollectionItem& picture) {
+  sprite.Picture = &picture;
   sprite.X = 0;
   sprite.Y = 0;
   sprite.SetDepth(-5);
@@ -22,9 +18,13 @@ void CreateBackdrop(TMainForm& form, const char* key) {
 
 }  // namespace
 
-void CreateMenuBackdrop(TMainForm& form) { CreateBackdrop<TMenuSprite>(form, "background"); }
+void CreateMenuBackdrop(PlayField& field) {
+  PlaceBackdrop(field.Sprites.Create<TMenuSprite>(), field.Pictures.FindPicture("background"));
+}
 
-void CreateLevelBackdrop(TMainForm& form) { CreateBackdrop<TFonSprite>(form, "bk5"); }
+void CreateLevelBackdrop(PlayField& field) {
+  PlaceBackdrop(field.Sprites.Create<TFonSprite>(field), field.Pictures.FindPicture("bk5"));
+}
 
 void TMenuSprite::Advance(int32_t) {
   X = 0;
@@ -35,7 +35,7 @@ void TMenuSprite::Advance(int32_t) {
 
 void TFonSprite::Advance(int32_t) {
   // Outside the ten levels (before the first game) the picture stays as it is.
-  if (Game.Level >= 1 && Game.Level <= 10) Picture = &NumberedPicture(MainForm->ImageList, "bk", Game.Level);
+  if (Game.Level >= 1 && Game.Level <= 10) Picture = &NumberedPicture(field_.Pictures, "bk", Game.Level);
   X = 0;
   Y = 0;
   Visible = Game.CurScreen == ScreenPlay || Game.CurScreen == ScreenQuitAsk;

@@ -3,10 +3,9 @@
 // the information screens, and the level's, shown in play and behind the quit question, with the
 // picture of the level being played.
 #include "platform/sprites.h"
+#include "play/play_field.h"
 
 namespace zumbra {
-
-class TMainForm;
 
 class TMenuSprite : public TImageSprite {
  public:
@@ -16,12 +15,16 @@ class TMenuSprite : public TImageSprite {
 
 class TFonSprite : public TImageSprite {
  public:
+  explicit TFonSprite(PlayField& field) : field_(field) {}
   void Advance(int32_t moveCount) override;
   const char* ClassName() const override { return "TFonSprite"; }
+
+ private:
+  PlayField& field_;
 };
 
 // Made once, at the end of the loading, in this order.
-void CreateMenuBackdrop(TMainForm& form);
-void CreateLevelBackdrop(TMainForm& form);
+void CreateMenuBackdrop(PlayField& field);
+void CreateLevelBackdrop(PlayField& field);
 
 }  // namespace zumbra

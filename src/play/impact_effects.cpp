@@ -7,34 +7,27 @@
 #include "loop/game_state.h"
 #include "platform/random.h"
 #include "play/sprite_fields.h"
-#include "shell/main_form.h"
-#include "shell/picture_catalogue.h"
 
 namespace zumbra {
-namespace {
 
-TPictureCollectionItem& Numbered(const char* prefix, int32_t n) { return NumberedPicture(MainForm->ImageList, prefix, n); }
-
-}  // namespace
-
-void CreateImpactEffects(TMainForm& form) {
-  TPictureCollectionItem& crossHair = form.ImageList.FindPicture("mouse2");
+void CreateImpactEffects(PlayField& field) {
+  TPictureCollectionItem& crossHair = field.Pictures.FindPicture("mouse2");
   const int32_t cornerX = Game.MouseX - PictureWidth(crossHair) / 4;
   const int32_t cornerY = Game.MouseY - PictureHeight(crossHair) / 4;
 
-  TEffSprite& hole = form.DXSpriteEngine.Engine.Create<TEffSprite>();
+  TEffSprite& hole = field.Sprites.Create<TEffSprite>(field);
   // A fresh hole stays even if this pass has just begun a new level.
   Game.LevelChanged = 0;
   hole.HoleKind = static_cast<uint8_t>(RandomBelow(3) + 1);
   hole.X = cornerX;
   hole.Y = cornerY;
-  hole.Picture = &Numbered("d", hole.HoleKind);
+  hole.Picture = &NumberedPicture(field.Pictures, "d", hole.HoleKind);
   hole.Height = PictureHeight(*hole.Picture);
   hole.Width = PictureWidth(*hole.Picture);
 
   const int32_t sparks = RandomBelow(10);
   for (int32_t i = 0; i < sparks; ++i) {
-    TEff2Sprite& spark = form.DXSpriteEngine.Engine.Create<TEff2Sprite>();
+    TEff2Sprite& spark = field.Sprites.Create<TEff2Sprite>(field);
     spark.Angle = RandomBelow(100);
     spark.Speed = RandomBelow(50);
     spark.FlightTime = 0;
@@ -46,7 +39,7 @@ void CreateImpactEffects(TMainForm& form) {
     spark.X = cornerX;
     spark.Y = cornerY;
     // Every spark keeps the box of the shot picture; its own pictures are drawn centred on it.
-    spark.Picture = &form.ImageList.FindPicture("pu");
+    spark.Picture = &field.Pictures.FindPicture("pu");
     spark.Height = PictureHeight(*spark.Picture);
     spark.Width = PictureWidth(*spark.Picture);
   }
@@ -62,19 +55,19 @@ void SparkPosition(double angle, int32_t speed, double flightTime, int32_t origi
 void TEffSprite::Advance(int32_t) {
   if (Game.LevelChanged == 1) Kill();
   if (Game.CurScreen != ScreenPlay && Game.CurScreen != ScreenQuitAsk) Kill();
-  Picture = &Numbered("d", HoleKind);
+  Picture = &NumberedPicture(field_.Pictures, "d", HoleKind);
 }
 
 void TEff2Sprite::Advance(int32_t moveCount) {
   FlightTime += moveCount * 0.01;
   SparkPosition(Angle, Speed, FlightTime, OriginX, OriginY, X, Y);
   // Out through the sides or the bottom; a spark above the top falls back in.
-  if (X > MainForm->ClientWidth() || X < 0 || Y > MainForm->ClientHeight()) Kill();
+  if (X > field_.Width() || X < 0 || Y > field_.Height()) Kill();
   if (++FrameTicks >= 10) {
     FrameTicks = 0;
     SparkKind = RandomBelow(5) + 1;
   }
-  Picture = &Numbered("s", SparkKind);
+  Picture = &NumberedPicture(field_.Pictures, "s", SparkKind);
 }
 
 bool TEffSprite::Field(const std::string& name, double& value) const {

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "platform/sprites.h"
+#include "play/play_field.h"
 
 namespace zumbra {
 
-class TMainForm;
-
 class TEffSprite : public TImageSprite {
  public:
+  explicit TEffSprite(PlayField& field) : field_(field) {}
+
   uint8_t HoleKind = 0;  // picture "d1" to "d3"
 
   void Advance(int32_t moveCount) override;
@@ -19,10 +20,15 @@ class TEffSprite : public TImageSprite {
   const char* ClassName() const override { return "TEffSprite"; }
   bool Field(const std::string& name, double& value) const override;
   bool SetField(const std::string& name, double value) override;
+
+ private:
+  PlayField& field_;
 };
 
 class TEff2Sprite : public TImageSprite {
  public:
+  explicit TEff2Sprite(PlayField& field) : field_(field) {}
+
   double Angle = 0;  // 0 right, 45 up, 90 left, 99 left and a little down
   int32_t Speed = 0;
   double FlightTime = 0;  // a hundredth of the move counts since launch
@@ -36,11 +42,14 @@ class TEff2Sprite : public TImageSprite {
   const char* ClassName() const override { return "TEff2Sprite"; }
   bool Field(const std::string& name, double& value) const override;
   bool SetField(const std::string& name, double value) override;
+
+ private:
+  PlayField& field_;
 };
 
 // The hole and the sparks of a miss, at a quarter of the cross-hair's size up and to the left of
 // the cursor as it is now.
-void CreateImpactEffects(TMainForm& form);
+void CreateImpactEffects(PlayField& field);
 
 // Where a spark is after flying `flightTime`: launched from the origin at `speed`, with twice the
 // angle's complement to 180 degrees as its direction, and pulled down by gravity.

@@ -4,23 +4,13 @@
 #include "play/impact_effects.h"
 #include "play/sprite_fields.h"
 #include "play/targets.h"
-#include "shell/main_form.h"
 
 namespace zumbra {
-namespace {
 
-// The sound of a hit ("snd") or a miss ("snd2"), and the jolt both give.
-void Report(const char* sound) {
-  MainForm->DXWaveList.PlaySound(MainForm->DXWaveList.FindSound(sound), false);
-  MainForm->DXInput.StartEffect(MainForm->DXInput.FindEffect("eff1"));
-}
-
-}  // namespace
-
-void FireShot(TMainForm& form) {
+void FireShot(PlayField& field) {
   if (Game.CurScreen != ScreenPlay) return;
-  TShotSprite& shot = form.DXSpriteEngine.Engine.Create<TShotSprite>();
-  shot.Picture = &form.ImageList.FindPicture("pu");
+  TShotSprite& shot = field.Sprites.Create<TShotSprite>(field);
+  shot.Picture = &field.Pictures.FindPicture("pu");
   shot.X = Game.MouseX;
   shot.Y = Game.MouseY;
   shot.SetDepth(0);
@@ -33,8 +23,8 @@ void TShotSprite::Advance(int32_t) {
   if (HitMark == 1) return;
   ++Game.Misses;
   Kill();
-  Report("snd2");
-  CreateImpactEffects(*MainForm);
+  field_.Report("snd2");
+  CreateImpactEffects(field_);
 }
 
 void TShotSprite::Collided(TSprite& other) {
@@ -46,7 +36,7 @@ void TShotSprite::Collided(TSprite& other) {
   Kill();
   ++Game.Hits;
   HitMark = 1;
-  Report("snd");
+  field_.Report("snd");
 }
 
 bool TShotSprite::Field(const std::string& name, double& value) const {

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "platform/sprites.h"
+#include "play/play_field.h"
 
 namespace zumbra {
 
-class TMainForm;
-
 class TShotSprite : public TImageSprite {
  public:
+  explicit TShotSprite(PlayField& field) : field_(field) {}
+
   uint8_t HitMark = 0;  // the shot has hit a target
 
   void Advance(int32_t moveCount) override;
@@ -21,10 +22,13 @@ class TShotSprite : public TImageSprite {
   const char* ClassName() const override { return "TShotSprite"; }
   bool Field(const std::string& name, double& value) const override;
   bool SetField(const std::string& name, double value) override;
+
+ private:
+  PlayField& field_;
 };
 
 // The mouse-down handler's last part: on the play screen a press of any button fires a shot where
 // the cursor was last moved to (not where the press says it is).
-void FireShot(TMainForm& form);
+void FireShot(PlayField& field);
 
 }  // namespace zumbra

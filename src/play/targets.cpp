@@ -2,13 +2,11 @@
 
 #include "loop/game_state.h"
 #include "play/sprite_fields.h"
-#include "shell/main_form.h"
-#include "shell/picture_catalogue.h"
 
 namespace zumbra {
 
-TPictureCollectionItem& TargetPicture(uint8_t kind, int32_t frame) {
-  return NumberedPicture(MainForm->ImageList, "m" + std::to_string(kind), frame);
+TPictureCollectionItem& TargetPicture(TDXImageList& pictures, uint8_t kind, int32_t frame) {
+  return NumberedPicture(pictures, "m" + std::to_string(kind), frame);
 }
 
 void TargetStep(uint8_t direction, double step, double& x, double& y) {
@@ -47,7 +45,7 @@ void TMonoSprite::Advance(int32_t moveCount) {
   // Until its first move in play a target is hit anywhere in its box; from then on only where it
   // is drawn.
   PixelExact = true;
-  Picture = &TargetPicture(Kind, 1);
+  Picture = &TargetPicture(field_.Pictures, Kind, 1);
 
   TargetStep(Direction, static_cast<double>(moveCount) * Game.Level / 20, X, Y);
   if (Game.CheatMode == 1) {
@@ -56,7 +54,7 @@ void TMonoSprite::Advance(int32_t moveCount) {
     Game.DebugDir = Direction;
   }
 
-  if (HasEscaped(X, Y, MainForm->ClientWidth(), MainForm->ClientHeight())) {
+  if (HasEscaped(X, Y, field_.Width(), field_.Height())) {
     ++Game.Escaped;
     ++Game.WaveDone;
     // Only the screen wanted changes: no fade, and the cross-hair stays where it is.
@@ -64,14 +62,14 @@ void TMonoSprite::Advance(int32_t moveCount) {
     Kill();
   } else if (Hit == 1) {
     BreakUpStep(BreakTicks, BreakFrame);
-    if (BreakFrame >= 1 && BreakFrame <= 4) Picture = &TargetPicture(Kind, BreakFrame);
+    if (BreakFrame >= 1 && BreakFrame <= 4) Picture = &TargetPicture(field_.Pictures, Kind, BreakFrame);
     if (BreakFrame >= 5) {
       ++Game.WaveDone;
       Kill();
     }
   }
 
-  if (Game.WaveDone == Game.WaveSize) MainForm->Button2Click();
+  if (Game.WaveDone == Game.WaveSize) field_.SpawnWave();
 }
 
 bool TMonoSprite::Field(const std::string& name, double& value) const {

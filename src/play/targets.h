@@ -7,14 +7,17 @@
 #include <string>
 
 #include "platform/sprites.h"
+#include "play/play_field.h"
 
 namespace zumbra {
 
 // Frame 1 to 4 of a picture set: "m<kind><frame>".
-TPictureCollectionItem& TargetPicture(uint8_t kind, int32_t frame);
+TPictureCollectionItem& TargetPicture(TDXImageList& pictures, uint8_t kind, int32_t frame);
 
 class TMonoSprite : public TImageSprite {
  public:
+  explicit TMonoSprite(PlayField& field) : field_(field) {}
+
   uint8_t Direction = 0;  // 1..8, see TargetStep
   uint8_t Kind = 0;       // picture set 1..3: pictures "m<Kind>1" to "m<Kind>4"
   uint8_t Hit = 0;        // a shot has hit it: it is breaking up
@@ -26,6 +29,9 @@ class TMonoSprite : public TImageSprite {
   const char* ClassName() const override { return "TMonoSprite"; }
   bool Field(const std::string& name, double& value) const override;
   bool SetField(const std::string& name, double value) override;
+
+ private:
+  PlayField& field_;
 };
 
 // Moves x, y by `step` the way the direction flies: 1 right, 2 left, 3 down, 4 up, 5 down and

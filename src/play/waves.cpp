@@ -7,7 +7,6 @@
 #include "loop/game_state.h"
 #include "platform/random.h"
 #include "play/targets.h"
-#include "shell/main_form.h"
 
 namespace zumbra {
 namespace {
@@ -54,7 +53,7 @@ StartPoint StartPosition(uint8_t direction, int32_t w, int32_t h) {
   }
 }
 
-void TMainForm::Button2Click() {
+void SpawnWave(PlayField& field) {
   const LevelRow row = LevelForHits(Game.Hits);
   Game.Level = row.Level;
   Game.WaveSize = row.WaveSize;
@@ -67,16 +66,16 @@ void TMainForm::Button2Click() {
 
   const uint8_t count = static_cast<uint8_t>(Game.WaveSize);
   for (uint8_t i = 0; i < count; ++i) {
-    TMonoSprite& target = DXSpriteEngine.Engine.Create<TMonoSprite>();
+    TMonoSprite& target = field.Sprites.Create<TMonoSprite>(field);
     target.Direction = static_cast<uint8_t>(RandomBelow(Game.DirCount) + 1);
     target.BreakTicks = 0;
     target.BreakFrame = 1;
-    const StartPoint start = StartPosition(target.Direction, ClientWidth(), ClientHeight());
+    const StartPoint start = StartPosition(target.Direction, field.Width(), field.Height());
     target.X = start.X;
     target.Y = start.Y;
     target.SetDepth(2);
     target.Kind = static_cast<uint8_t>(RandomBelow(Game.KindCount) + 1);
-    target.Picture = &TargetPicture(target.Kind, 1);
+    target.Picture = &TargetPicture(field.Pictures, target.Kind, 1);
     target.Width = PictureWidth(*target.Picture);
     target.Height = PictureHeight(*target.Picture);
   }

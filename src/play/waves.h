@@ -3,6 +3,8 @@
 // wave has, from how many sides they may come and from how many picture sets they are drawn.
 #include <cstdint>
 
+#include "play/play_field.h"
+
 namespace zumbra {
 
 struct LevelRow {
@@ -23,5 +25,8 @@ struct StartPoint {
 // Where a target of this direction enters a client area of this size. Straight directions (1 to 4)
 // draw one random value along their edge; the corners draw nothing.
 StartPoint StartPosition(uint8_t direction, int32_t clientWidth, int32_t clientHeight);
+
+// A new wave at the level the hits have reached, its targets at the edges of the field.
+void SpawnWave(PlayField& field);
 
 }  // namespace zumbra

@@ -112,9 +112,9 @@ void TMainForm::Button1Click() {
 
   Form2->Label2.Caption = "Спрайты";
   Form2->Repaint();
-  CreateMenuBackdrop(*this);
+  CreateMenuBackdrop(Field);
   GaugeStep(5);
-  CreateLevelBackdrop(*this);
+  CreateLevelBackdrop(Field);
   GaugeStep(5);
 
   // Music is there when its file is; the WAVE file wins over the MP3 one.

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/random.h"
 #include "play/shots.h"
+#include "play/waves.h"
 #include "records/game_over.h"
 #include "records/records_file.h"
 #include "shell/picture_catalogue.h"
@@ -25,7 +26,16 @@ TMainForm::TMainForm(Application& app)
       ImageList(DXDraw),
       DXWaveList(DXSound),  // the sound device comes next; the list only keeps hold of it here
       DXSound(app.GetBackend()),
-      MediaPlayer1(app) {
+      MediaPlayer1(app),
+      Field{ImageList,
+            DXSpriteEngine.Engine,
+            [this] { return ClientWidth(); },
+            [this] { return ClientHeight(); },
+            [this] { Button2Click(); },
+            [this](const char* sound) {
+              DXWaveList.PlaySound(DXWaveList.FindSound(sound), false);
+              DXInput.StartEffect(DXInput.FindEffect("eff1"));
+            }} {
   MainForm = this;
   SetBorderStyle(TBorderStyle::bsNone);
   SetBorderIcons(biSystemMenu | biMinimize);
@@ -102,6 +112,8 @@ void TMainForm::FormActivate() {
   }
 }
 
+void TMainForm::Button2Click() { SpawnWave(Field); }
+
 void TMainForm::DXDrawInitialize() {
   DXTimer.SetEnabled(true);
   Game.FadeLevel = 0;
@@ -139,7 +151,7 @@ void TMainForm::DXDrawMouseDown(TMouseButton button, TShiftState shift, int x, i
   if (IsInfoScreen(Game.CurScreen)) BackButtonClick(*this, x, y);
   if (Game.CurScreen == ScreenQuitAsk) QuitQuestionClick(*this, x, y);
   if (Game.CurScreen == ScreenGameOver) GameOverClick(*this);
-  FireShot(*this);
+  FireShot(Field);
 }
 
 }  // namespace zumbra

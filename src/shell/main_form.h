@@ -13,6 +13,7 @@
 #include "platform/media_player.h"
 #include "platform/sprites.h"
 #include "platform/wave_list.h"
+#include "play/play_field.h"
 
 namespace zumbra {
 
@@ -31,6 +32,10 @@ class TMainForm : public TForm {
   TDXSound DXSound;
   TLabel Label1;  // hidden: carries the last code typed into the cheat console
   TMediaPlayer MediaPlayer1;
+
+  // What the sprites of play reach through: the pictures, the sprite engine, the client size, the
+  // next wave and the sounds.
+  PlayField Field;
 
   // Handlers.
   void FormCreate();

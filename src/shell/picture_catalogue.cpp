@@ -17,10 +17,6 @@ void DeclareRange(TDXImageList& list, const std::string& prefix, int from, int t
 
 }  // namespace
 
-TPictureCollectionItem& NumberedPicture(TDXImageList& list, std::string_view prefix, int n) {
-  return list.FindPicture(NumberedKey(prefix, n));
-}
-
 void DeclarePictures(TDXImageList& list) {
   Declare(list, "background", false, clBlack);
   DeclareRange(list, "p", 1, 5, clWhite);

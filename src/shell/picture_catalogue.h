@@ -9,9 +9,6 @@ namespace zumbra {
 
 void DeclarePictures(TDXImageList& list);
 
-// A picture of a numbered series: "p" 3 is "p3", "bk" 10 is "bk10", "m2" 4 is "m24".
-TPictureCollectionItem& NumberedPicture(TDXImageList& list, std::string_view prefix, int n);
-
 // The pointer picture the program carries for before the loading: an arrow, 32 x 32, on the grey
 // that is its colour key.
 DecodedPicture BuiltInPointer();
