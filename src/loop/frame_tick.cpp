@@ -33,14 +33,14 @@ void TMainForm::DXTimerTimer(int32_t lagCount) {
   DXSpriteEngine.Engine.RenderAll();
 
   // A code typed into the console takes effect here.
-  if (Game.CheatPending == 1) ProcessCheatCode(*this);
+  if (Game.CheatPending == 1) ProcessCheatCode(Menus);
 
   // Each screen's own pictures, over the sprites. Every test reads the screen as it is when the
   // step begins.
-  if (Game.CurScreen == ScreenMenu) DrawMainMenu(*this);
+  if (Game.CurScreen == ScreenMenu) DrawMainMenu(ImageList, DXDraw.Surface());
   if (Game.CurScreen == ScreenGameOver) GameOverStep(*this);
-  if (Game.CurScreen == ScreenQuitAsk) DrawQuitQuestion(*this);
-  if (IsInfoScreen(Game.CurScreen)) DrawInfoScreen(*this);
+  if (Game.CurScreen == ScreenQuitAsk) DrawQuitQuestion(ImageList, DXDraw.Surface());
+  if (IsInfoScreen(Game.CurScreen)) DrawInfoScreen(ImageList, DXDraw.Surface());
   // The first wave of a game comes after this tick's sprites were drawn: it shows from the next.
   if (Game.CurScreen == ScreenPlay && Game.StartWave == 1) {
     Button2Click();
@@ -58,7 +58,7 @@ void TMainForm::DXTimerTimer(int32_t lagCount) {
   canvas.Font.Bold = true;
   canvas.Font.Name = "Times New Roman";
   if (Game.CurScreen == ScreenPlay || Game.CurScreen == ScreenQuitAsk) DrawReadOut(canvas);
-  if (Game.CheatMode == 1) DrawDiagnosticOverlay(*this, canvas);
+  if (Game.CheatMode == 1) DrawDiagnosticOverlay(canvas, DXTimer.MeasuredFrameRate(), DXSpriteEngine.Engine);
   DXDraw.ReleaseCanvas();
 
   DrawPointer(*this);

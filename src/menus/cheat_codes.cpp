@@ -1,9 +1,6 @@
 #include "menus/cheat_codes.h"
 
 #include "loop/game_state.h"
-#include "menus/cheat_console_form.h"
-#include "platform/application.h"
-#include "shell/main_form.h"
 
 namespace zumbra {
 
@@ -17,30 +14,30 @@ const std::vector<CheatCode>& CheatCodes() {
   return codes;
 }
 
-void ProcessCheatCode(TMainForm& form) {
+void ProcessCheatCode(MenuContext& menus) {
   Game.CheatPending = 0;
-  const std::string& typed = form.Label1.Caption;
+  const std::string& typed = menus.TypedCode;
   for (const CheatCode& code : CheatCodes())
     if (typed == code.text) Game.CheatMode = static_cast<uint8_t>(code.mode);
   // A text that matches nothing repeats the last accepted code's effect.
   switch (Game.CheatMode) {
     case 2:
-      form.DXTimer.SetInterval(5);
+      menus.Timer.SetInterval(5);
       break;
     case 3:
-      form.Close();
+      menus.CloseMainWindow();
       break;
     case 4:
       Game.Hits += 100;
       break;
     case 5:
-      form.DXTimer.SetInterval(0);
+      menus.Timer.SetInterval(0);
       break;
     case 14:
-      form.App().ShowMessage(kWebAddress);
+      menus.ShowMessage(kWebAddress);
       break;
     case 15:
-      form.App().ShowMessage("Hello, world!");
+      menus.ShowMessage("Hello, world!");
       break;
     case 16:
       Game.NextScreen = ScreenQuitAsk;
@@ -51,11 +48,11 @@ void ProcessCheatCode(TMainForm& form) {
   }
 }
 
-void OpenCheatConsole(TMainForm& form, char32_t& key) {
+void OpenCheatConsole(MenuContext& menus, char32_t& key) {
   if (Game.CurScreen != ScreenPlay || (key != U'`' && key != U'~')) return;
-  form.DXTimer.SetEnabled(false);
+  menus.Timer.SetEnabled(false);
   key = U' ';
-  Form3->ShowModal();
+  menus.OpenConsole();
 }
 
 }  // namespace zumbra

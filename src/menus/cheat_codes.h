@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace zumbra {
+#include "menus/menu_context.h"
 
-class TMainForm;
+namespace zumbra {
 
 // The code texts are settings; these are their values, tested in this order.
 struct CheatCode {
@@ -18,9 +18,9 @@ extern const char* const kWebAddress;
 
 // The frame tick's code step: the code waiting in the main window's Label1 is matched (exactly:
 // same letters, same case, nothing trimmed) and the effect of CheatMode applied.
-void ProcessCheatCode(TMainForm& form);
+void ProcessCheatCode(MenuContext& menus);
 
 // The grave accent or the tilde during play opens the console; the key goes no further.
-void OpenCheatConsole(TMainForm& form, char32_t& key);
+void OpenCheatConsole(MenuContext& menus, char32_t& key);
 
 }  // namespace zumbra

@@ -1,15 +1,12 @@
 #include "menus/cheat_console_form.h"
 
 #include "loop/game_state.h"
-#include "shell/intro_window.h"
-#include "shell/main_form.h"
+#include "menus/intro_window.h"
 
 namespace zumbra {
 
-TForm3* Form3 = nullptr;
-
-TForm3::TForm3(Application& app) : TForm(app, "Form3", "Cheat form", Kind::Overlay) {
-  Form3 = this;
+TForm3::TForm3(Application& app, std::string& typedCode, TDXTimer& timer)
+    : TForm(app, "Form3", "Cheat form", Kind::Overlay), typedCode_(typedCode), timer_(timer) {
   LayOutIntroWindow(*this, Image1);
   WhiteLabel(Prompt, 24, 128, "Arial", 15, true, "ВВЕДИТЕ КОД И НАЖМИТЕ ENTER");
   Prompt.Width = 263;
@@ -24,9 +21,7 @@ TForm3::TForm3(Application& app) : TForm(app, "Form3", "Cheat form", Kind::Overl
   OnClose = [this](TCloseAction& action) { FormClose(action); };
 }
 
-TForm3::~TForm3() {
-  if (Form3 == this) Form3 = nullptr;
-}
+TForm3::~TForm3() = default;
 
 void TForm3::FormActivate() {
   LoadIntroPicture(*this, Image1);
@@ -42,9 +37,9 @@ void TForm3::Edit1KeyDown(Word& key, TShiftState) {
 void TForm3::FormClose(TCloseAction&) {
   // However the console closes, the last code confirmed with Enter goes to the game, and the
   // game goes on.
-  MainForm->Label1.Caption = Label2.Caption;
+  typedCode_ = Label2.Caption;
   Game.CheatPending = 1;
-  MainForm->DXTimer.SetEnabled(true);
+  timer_.SetEnabled(true);
 }
 
 }  // namespace zumbra

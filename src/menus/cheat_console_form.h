@@ -2,14 +2,19 @@
 // The cheat console: a small window over the intro picture, opened during play with "`" or "~".
 // The game stands still while it is open; the code confirmed with Enter goes to the main window
 // when it closes, and the next frame tick acts on it.
+#include <string>
+
 #include "platform/controls.h"
+#include "platform/dx_timer.h"
 #include "platform/form.h"
 
 namespace zumbra {
 
 class TForm3 : public TForm {
  public:
-  explicit TForm3(Application& app);
+  // When the console closes, the code goes into `typedCode` (the main window's hidden label) and
+  // the frame timer, stopped while it was open, starts again.
+  TForm3(Application& app, std::string& typedCode, TDXTimer& timer);
   ~TForm3() override;
 
   TImage Image1;
@@ -20,8 +25,10 @@ class TForm3 : public TForm {
   void FormActivate();
   void FormClose(TCloseAction& action);
   void Edit1KeyDown(Word& key, TShiftState shift);
-};
 
-extern TForm3* Form3;
+ private:
+  std::string& typedCode_;
+  TDXTimer& timer_;
+};
 
 }  // namespace zumbra

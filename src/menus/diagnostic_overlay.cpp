@@ -4,17 +4,15 @@
 #include <string>
 
 #include "loop/game_state.h"
-#include "shell/main_form.h"
 
 namespace zumbra {
 
-void DrawDiagnosticOverlay(TMainForm& form, TCanvas& canvas) {
+void DrawDiagnosticOverlay(TCanvas& canvas, int frameRate, const TSpriteEngine& engine) {
   // Face and boldness stay as the text steps before left them.
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Font.Color = clWhite;
   canvas.Font.SetSize(12);
-  const TSpriteEngine& engine = form.DXSpriteEngine.Engine;
-  const long figures[] = {form.DXTimer.MeasuredFrameRate(), Game.CurScreen, engine.LiveCount(), engine.DrawnCount(),
+  const long figures[] = {frameRate, Game.CurScreen, engine.LiveCount(), engine.DrawnCount(),
                           Game.WaveSize, Game.DebugX, Game.DebugY, Game.DebugDir};
   static_assert(std::size(figures) == std::size(kOverlayLines));
   for (size_t i = 0; i < std::size(figures); ++i) {

@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/canvas.h"
+#include "platform/sprites.h"
 
 namespace zumbra {
 
-class TMainForm;
 
 // One figure of the overlay: its label, followed by the number, written from x, y.
 struct OverlayLine {
@@ -21,6 +21,6 @@ inline constexpr OverlayLine kOverlayLines[] = {
 
 // Timing, sprite and target figures in white in the top-left corner, on every screen, while the
 // diagnostic code is on.
-void DrawDiagnosticOverlay(TMainForm& form, TCanvas& canvas);
+void DrawDiagnosticOverlay(TCanvas& canvas, int frameRate, const TSpriteEngine& engine);
 
 }  // namespace zumbra

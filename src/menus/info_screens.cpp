@@ -3,7 +3,6 @@
 #include "loop/game_state.h"
 #include "loop/screen_flow.h"
 #include "menus/slide_step.h"
-#include "shell/main_form.h"
 
 namespace zumbra {
 namespace {
@@ -41,21 +40,18 @@ bool BackButtonAt(TDXImageList& images, int x, int y) {
   return BackButtonAt(x, y, PictureWidth(button), PictureHeight(button));
 }
 
-void BackButtonHover(TMainForm& form, int x, int y) {
-  Game.BackHover = BackButtonAt(form.ImageList, x, y) ? 1 : 0;
+void BackButtonHover(TDXImageList& images, int x, int y) { Game.BackHover = BackButtonAt(images, x, y) ? 1 : 0; }
+
+void BackButtonClick(TDXImageList& images, int x, int y) {
+  if (BackButtonAt(images, x, y)) RequestScreen(ScreenMenu);
 }
 
-void BackButtonClick(TMainForm& form, int x, int y) {
-  if (BackButtonAt(form.ImageList, x, y)) RequestScreen(ScreenMenu);
-}
-
-void DrawInfoScreen(TMainForm& form) {
-  Surface16& surface = form.DXDraw.Surface();
+void DrawInfoScreen(TDXImageList& images, Surface16& surface) {
   if (Game.FadeLevel >= kPictureLevel)
-    DrawPicture(form.ImageList.FindPicture(PictureKey(Game.CurScreen)), surface, kPictureLeft, kPictureTop, 0);
+    DrawPicture(images.FindPicture(PictureKey(Game.CurScreen)), surface, kPictureLeft, kPictureTop, 0);
   // The button follows the pointer only once the screen is fully in.
   if (Game.FadeLevel >= FadeFull) SlideStep(Game.BackSlide, Game.BackHover == 1, kSlideMax);
-  DrawPicture(form.ImageList.FindPicture("nz"), surface, kButtonLeft - Game.BackSlide, kButtonTop, 0);
+  DrawPicture(images.FindPicture("nz"), surface, kButtonLeft - Game.BackSlide, kButtonTop, 0);
 }
 
 }  // namespace zumbra

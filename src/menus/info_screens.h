@@ -3,10 +3,9 @@
 // the fade on, and a back button to the menu that slides out only at the full level.
 #include <cstdint>
 
-namespace zumbra {
+#include "platform/image_list.h"
 
-class TMainForm;
-class TDXImageList;
+namespace zumbra {
 
 // The back button's hit region, fixed and 10 pixels below where the button is drawn: strictly
 // inside x 290 .. 290 + width and y 390 .. 390 + height of its picture.
@@ -14,11 +13,11 @@ bool BackButtonAt(int x, int y, int width, int height);
 bool BackButtonAt(TDXImageList& images, int x, int y);
 
 // The parts of the mouse handlers that belong to the information screens.
-void BackButtonHover(TMainForm& form, int x, int y);
-void BackButtonClick(TMainForm& form, int x, int y);
+void BackButtonHover(TDXImageList& images, int x, int y);
+void BackButtonClick(TDXImageList& images, int x, int y);
 
 // The frame tick's step for the information screens: the picture and the back button.
-void DrawInfoScreen(TMainForm& form);
+void DrawInfoScreen(TDXImageList& images, Surface16& surface);
 
 bool IsInfoScreen(uint8_t screen);
 

@@ -6,8 +6,6 @@
 #include "loop/screen_flow.h"
 #include "menus/slide_step.h"
 #include "records/records_file.h"
-#include "shell/main_form.h"
-#include "shell/picture_catalogue.h"
 
 namespace zumbra {
 namespace {
@@ -22,7 +20,7 @@ int RevealLevel(int n) { return 50 * n; }
 
 TPictureCollectionItem& ItemPicture(TDXImageList& images, int n) { return NumberedPicture(images, "p", n); }
 
-void StartNewGame(TMainForm& form) {
+void StartNewGame(MenuContext& menus) {
   RequestScreen(ScreenPlay);
   Game.WaveSize = 1;
   Game.Hits = 0;
@@ -36,7 +34,7 @@ void StartNewGame(TMainForm& form) {
   Game.ModeSwitchArmed = 1;
   Game.CheatMode = 0;
   Game.Cheated = 0;
-  if (Game.MusicOn == 1) form.PlayMusic();
+  if (Game.MusicOn == 1) menus.PlayMusic();
 }
 
 }  // namespace
@@ -60,18 +58,18 @@ uint8_t MenuItemAt(TDXImageList& images, int x, int y) {
   return MenuItemAt(x, y, sizes);
 }
 
-void MainMenuHover(TMainForm& form, int x, int y) { Game.HoverItem = MenuItemAt(form.ImageList, x, y); }
+void MainMenuHover(TDXImageList& images, int x, int y) { Game.HoverItem = MenuItemAt(images, x, y); }
 
-void MainMenuClick(TMainForm& form, int x, int y) {
+void MainMenuClick(MenuContext& menus, int x, int y) {
   Game.ClickItem = 100;
   if (Game.CurScreen != ScreenMenu) return;
-  if (const uint8_t item = MenuItemAt(form.ImageList, x, y); item != 0) Game.ClickItem = item;
+  if (const uint8_t item = MenuItemAt(menus.Pictures, x, y); item != 0) Game.ClickItem = item;
   switch (Game.ClickItem) {
     case 5:
-      form.Close();
+      menus.CloseMainWindow();
       break;
     case 1:
-      StartNewGame(form);
+      StartNewGame(menus);
       break;
     case 3:
       RequestScreen(ScreenHelp);
@@ -89,12 +87,11 @@ void MainMenuClick(TMainForm& form, int x, int y) {
   }
 }
 
-void DrawMainMenu(TMainForm& form) {
-  Surface16& surface = form.DXDraw.Surface();
+void DrawMainMenu(TDXImageList& images, Surface16& surface) {
   for (int n = 1; n <= 5; ++n) {
     if (Game.FadeLevel < RevealLevel(n)) continue;
     SlideStep(Game.MenuSlide[n], n == Game.HoverItem, kSlideMax);
-    DrawPicture(ItemPicture(form.ImageList, n), surface, kItemLeft - Game.MenuSlide[n], ItemTop(n), 0);
+    DrawPicture(ItemPicture(images, n), surface, kItemLeft - Game.MenuSlide[n], ItemTop(n), 0);
   }
 }
 

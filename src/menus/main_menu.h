@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 
-namespace zumbra {
+#include "menus/menu_context.h"
+#include "platform/surface16.h"
 
-class TMainForm;
-class TDXImageList;
+namespace zumbra {
 
 struct PictureSize {
   int width = 0;
@@ -22,10 +22,10 @@ uint8_t MenuItemAt(int x, int y, const std::array<PictureSize, 6>& sizes);
 uint8_t MenuItemAt(TDXImageList& images, int x, int y);
 
 // The parts of the mouse handlers that belong to the menu.
-void MainMenuHover(TMainForm& form, int x, int y);
-void MainMenuClick(TMainForm& form, int x, int y);
+void MainMenuHover(TDXImageList& images, int x, int y);
+void MainMenuClick(MenuContext& menus, int x, int y);
 
 // The frame tick's menu step.
-void DrawMainMenu(TMainForm& form);
+void DrawMainMenu(TDXImageList& images, Surface16& surface);
 
 }  // namespace zumbra

@@ -3,7 +3,6 @@
 #include "loop/game_state.h"
 #include "loop/screen_flow.h"
 #include "menus/slide_step.h"
-#include "shell/main_form.h"
 
 namespace zumbra {
 namespace {
@@ -38,12 +37,12 @@ void QuitQuestionKey(Word key) {
 
 void QuitQuestionHover(int x, int y) { Game.YesNoHover = YesNoAt(x, y); }
 
-void QuitQuestionClick(TMainForm& form, int x, int y) {
+void QuitQuestionClick(MenuContext& menus, int x, int y) {
   switch (YesNoAt(x, y)) {
     case 1:
       RequestScreen(ScreenMenu);
       Game.ModeSwitchArmed = 1;
-      form.Button4Click();
+      menus.Button4Click();
       break;
     case 2:
       RequestScreen(ScreenPlay);
@@ -55,9 +54,7 @@ void QuitQuestionClick(TMainForm& form, int x, int y) {
   }
 }
 
-void DrawQuitQuestion(TMainForm& form) {
-  Surface16& surface = form.DXDraw.Surface();
-  TDXImageList& images = form.ImageList;
+void DrawQuitQuestion(TDXImageList& images, Surface16& surface) {
   if (Game.CheatMode == kPromotionalMode) DrawPicture(images.FindPicture("teaser"), surface, 240, 220, 0);
   DrawPicture(images.FindPicture("yn"), surface, 0, 0, 0);
   DrawPicture(images.FindPicture("y"), surface, kYesLeft, Game.YesLift + kButtonTop, 0);

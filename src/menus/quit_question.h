@@ -3,11 +3,10 @@
 // 640x480) or go on ("no", back to play). The play field stays behind it, still.
 #include <cstdint>
 
+#include "menus/menu_context.h"
 #include "platform/keys.h"
 
 namespace zumbra {
-
-class TMainForm;
 
 // 1 over "yes", 2 over "no", 0 elsewhere; the regions are fixed, whatever the buttons' pictures
 // and lifts.
@@ -18,9 +17,9 @@ void QuitQuestionKey(Word key);
 
 // The parts of the mouse handlers that belong to the question.
 void QuitQuestionHover(int x, int y);
-void QuitQuestionClick(TMainForm& form, int x, int y);
+void QuitQuestionClick(MenuContext& menus, int x, int y);
 
 // The frame tick's step for the question: its pictures, then the buttons' lifts for the next frame.
-void DrawQuitQuestion(TMainForm& form);
+void DrawQuitQuestion(TDXImageList& images, Surface16& surface);
 
 }  // namespace zumbra

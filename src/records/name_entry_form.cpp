@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/application.h"
-#include "shell/intro_window.h"
+#include "menus/intro_window.h"
 
 namespace zumbra {
 

@@ -1,7 +1,7 @@
 #include "shell/loading_form.h"
 
 #include "platform/application.h"
-#include "shell/intro_window.h"
+#include "menus/intro_window.h"
 
 namespace zumbra {
 

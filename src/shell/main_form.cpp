@@ -35,7 +35,15 @@ TMainForm::TMainForm(Application& app)
             [this](const char* sound) {
               DXWaveList.PlaySound(DXWaveList.FindSound(sound), false);
               DXInput.StartEffect(DXInput.FindEffect("eff1"));
-            }} {
+            }},
+      Menus{ImageList,
+            DXTimer,
+            Label1.Caption,
+            [this] { Close(); },
+            [this] { PlayMusic(); },
+            [this] { Button4Click(); },
+            [this](const std::string& text) { App().ShowMessage(text); },
+            {}} {
   MainForm = this;
   SetBorderStyle(TBorderStyle::bsNone);
   SetBorderIcons(biSystemMenu | biMinimize);
@@ -132,7 +140,7 @@ void TMainForm::FormKeyDown(Word& key, TShiftState shift) {
 }
 
 void TMainForm::FormKeyPress(char32_t& key) {
-  OpenCheatConsole(*this, key);
+  OpenCheatConsole(Menus, key);
   // "[" leaves at once, from any screen, saving nothing and asking nothing.
   if (key == U'[') App().Terminate();
 }
@@ -140,16 +148,16 @@ void TMainForm::FormKeyPress(char32_t& key) {
 void TMainForm::DXDrawMouseMove(TShiftState shift, int x, int y) {
   Game.MouseX = x;
   Game.MouseY = y;
-  if (Game.CurScreen == ScreenMenu) MainMenuHover(*this, x, y);
-  if (IsInfoScreen(Game.CurScreen)) BackButtonHover(*this, x, y);
+  if (Game.CurScreen == ScreenMenu) MainMenuHover(ImageList, x, y);
+  if (IsInfoScreen(Game.CurScreen)) BackButtonHover(ImageList, x, y);
   if (Game.CurScreen == ScreenQuitAsk) QuitQuestionHover(x, y);
 }
 
 // Every button acts alike: neither the button nor the shift state is looked at.
 void TMainForm::DXDrawMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  MainMenuClick(*this, x, y);
-  if (IsInfoScreen(Game.CurScreen)) BackButtonClick(*this, x, y);
-  if (Game.CurScreen == ScreenQuitAsk) QuitQuestionClick(*this, x, y);
+  MainMenuClick(Menus, x, y);
+  if (IsInfoScreen(Game.CurScreen)) BackButtonClick(ImageList, x, y);
+  if (Game.CurScreen == ScreenQuitAsk) QuitQuestionClick(Menus, x, y);
   if (Game.CurScreen == ScreenGameOver) GameOverClick(*this);
   FireShot(Field);
 }

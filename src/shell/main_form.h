@@ -13,6 +13,7 @@
 #include "platform/media_player.h"
 #include "platform/sprites.h"
 #include "platform/wave_list.h"
+#include "menus/menu_context.h"
 #include "play/play_field.h"
 
 namespace zumbra {
@@ -36,6 +37,9 @@ class TMainForm : public TForm {
   // What the sprites of play reach through: the pictures, the sprite engine, the client size, the
   // next wave and the sounds.
   PlayField Field;
+  // What the menus and dialogs reach through. The program fills in the console's opening once
+  // the console exists.
+  MenuContext Menus;
 
   // Handlers.
   void FormCreate();

@@ -9,7 +9,8 @@ Program::Program(Backend& backend) : App(backend) {
   Main = std::make_unique<TMainForm>(App);
   NameEntry = std::make_unique<TForm1>(App);
   Loading = std::make_unique<TForm2>(App);
-  Console = std::make_unique<TForm3>(App);
+  Console = std::make_unique<TForm3>(App, Main->Label1.Caption, Main->DXTimer);
+  Main->Menus.OpenConsole = [this] { Console->ShowModal(); };
 }
 
 Program::~Program() {

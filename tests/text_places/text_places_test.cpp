@@ -100,7 +100,9 @@ TEST_F(TextPlacesTest, NameEntryWindow) {
 }
 
 TEST_F(TextPlacesTest, CheatConsole) {
-  TForm3 form(app);
+  std::string typedCode;
+  TDXTimer timer(app);
+  TForm3 form(app, typedCode, timer);
   const TLabel& prompt = form.Prompt;
   ExpectEachFits({At("prompt", prompt, prompt.Caption, prompt.Left + prompt.Width, form.Edit1.Top)});
 }

@@ -1,4 +1,4 @@
-#include "shell/intro_window.h"
+#include "menus/intro_window.h"
 
 #include "platform/application.h"
 
