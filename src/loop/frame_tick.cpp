@@ -38,7 +38,7 @@ void TMainForm::DXTimerTimer(int32_t lagCount) {
   // Each screen's own pictures, over the sprites. Every test reads the screen as it is when the
   // step begins.
   if (Game.CurScreen == ScreenMenu) DrawMainMenu(ImageList, DXDraw.Surface());
-  if (Game.CurScreen == ScreenGameOver) GameOverStep(*this);
+  if (Game.CurScreen == ScreenGameOver) GameOverStep(ImageList, DXDraw.Surface(), *Form1, [this] { Button4Click(); });
   if (Game.CurScreen == ScreenQuitAsk) DrawQuitQuestion(ImageList, DXDraw.Surface());
   if (IsInfoScreen(Game.CurScreen)) DrawInfoScreen(ImageList, DXDraw.Surface());
   // The first wave of a game comes after this tick's sprites were drawn: it shows from the next.
@@ -61,7 +61,7 @@ void TMainForm::DXTimerTimer(int32_t lagCount) {
   if (Game.CheatMode == 1) DrawDiagnosticOverlay(canvas, DXTimer.MeasuredFrameRate(), DXSpriteEngine.Engine);
   DXDraw.ReleaseCanvas();
 
-  DrawPointer(*this);
+  DrawPointer(ImageList, DXDraw.Surface());
   FadeStep([this] { Button3Click(); });
 
   DXDraw.PresentFrame();

@@ -1,7 +1,6 @@
 #include "loop/screen_flow.h"
 
 #include "loop/game_state.h"
-#include "shell/main_form.h"
 
 namespace zumbra {
 namespace {
@@ -33,10 +32,9 @@ void RequestScreen(uint8_t s) {
   Game.MouseY = kParked;
 }
 
-void DrawPointer(TMainForm& form) {
-  Surface16& surface = form.DXDraw.Surface();
+void DrawPointer(TDXImageList& images, Surface16& surface) {
   if (ShowsPointer()) {
-    const TPictureCollectionItem& mouse = form.ImageList.FindPicture("mouse");
+    const TPictureCollectionItem& mouse = images.FindPicture("mouse");
     if (Game.FadeLevel < FadeFull) {
       BlendPicture(mouse, surface, Game.MouseX, Game.MouseY, Game.MouseX + PictureWidth(mouse),
                    Game.MouseY + PictureHeight(mouse), Game.FadeLevel, 0);
@@ -45,7 +43,7 @@ void DrawPointer(TMainForm& form) {
     }
   }
   if (Game.CurScreen == ScreenPlay) {
-    const TPictureCollectionItem& crossHair = form.ImageList.FindPicture("mouse2");
+    const TPictureCollectionItem& crossHair = images.FindPicture("mouse2");
     DrawPicture(crossHair, surface, Game.MouseX - PictureWidth(crossHair) / 2,
                 Game.MouseY - PictureHeight(crossHair) / 2, 0);
   }

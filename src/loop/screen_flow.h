@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <functional>
 
-namespace zumbra {
+#include "platform/image_list.h"
 
-class TMainForm;
+namespace zumbra {
 
 // Asks for screen s; the fade step carries it out. The pointer is parked off the surface until
 // the mouse moves again.
 void RequestScreen(uint8_t s);
 
 // The pointer over the menu-like screens, faded with the screen, and the cross-hair in play.
-void DrawPointer(TMainForm& form);
+void DrawPointer(TDXImageList& images, Surface16& surface);
 
 // One step of the fade, once per tick; at level 0 the requested screen becomes current. The way
 // into play first runs the 800x600 switch it is given.

@@ -2,13 +2,17 @@
 // The game-over screen: once the tenth target has got away, a result that beats the tenth score
 // of the table (in a game without cheats) is entered by name; otherwise the picture waits for a
 // click. Both ways lead back to the menu at 640 x 480.
+#include <functional>
+
+#include "platform/image_list.h"
+#include "records/name_entry_form.h"
+
 namespace zumbra {
 
-class TMainForm;
-
-// Every tick while the game-over screen is current.
-void GameOverStep(TMainForm& form);
+// Every tick while the game-over screen is current; `button4Click` switches back to 640 x 480.
+void GameOverStep(TDXImageList& images, Surface16& surface, TForm1& nameEntry,
+                  const std::function<void()>& button4Click);
 // A press of any button on the game-over screen.
-void GameOverClick(TMainForm& form);
+void GameOverClick(const std::function<void()>& button4Click);
 
 }  // namespace zumbra

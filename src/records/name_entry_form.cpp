@@ -8,10 +8,7 @@
 
 namespace zumbra {
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1(Application& app) : TForm(app, "Form1", "Name enter form", Kind::Overlay) {
-  Form1 = this;
   LayOutIntroWindow(*this, Image1);
   WhiteLabel(Label4, 8, 8, "MS Sans Serif", 13, true, "Ваш результат:");
   WhiteLabel(Label2, 123, 8, "MS Sans Serif", 13, true, "10000000");
@@ -27,9 +24,7 @@ TForm1::TForm1(Application& app) : TForm(app, "Form1", "Name enter form", Kind::
   OnClose = [this](TCloseAction& action) { FormClose(action); };
 }
 
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::FormActivate() {
   LoadIntroPicture(*this, Image1);

@@ -31,6 +31,5 @@ class TForm1 : public TForm {
   void Edit1KeyDown(Word& key, TShiftState shift);
 };
 
-extern TForm1* Form1;
 
 }  // namespace zumbra

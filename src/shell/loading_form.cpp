@@ -5,10 +5,7 @@
 
 namespace zumbra {
 
-TForm2* Form2 = nullptr;
-
 TForm2::TForm2(Application& app) : TForm(app, "Form2", "Init/Load form", Kind::Window) {
-  Form2 = this;
   LayOutIntroWindow(*this, Image1);
   Gauge1.Left = 24;
   Gauge1.Top = 152;
@@ -35,8 +32,6 @@ TForm2::TForm2(Application& app) : TForm(app, "Form2", "Init/Load form", Kind::W
 void TForm2::MouseDown(TMouseButton, TShiftState, int, int) {
   if (TForm* main = App().MainForm()) main->Activate();
 }
-TForm2::~TForm2() {
-  if (Form2 == this) Form2 = nullptr;
-}
+TForm2::~TForm2() = default;
 
 }  // namespace zumbra

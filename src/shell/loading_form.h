@@ -22,6 +22,5 @@ class TForm2 : public TForm {
 };
 
 
-extern TForm2* Form2;
 
 }  // namespace zumbra

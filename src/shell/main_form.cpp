@@ -15,8 +15,6 @@
 
 namespace zumbra {
 
-TMainForm* MainForm = nullptr;
-
 TMainForm::TMainForm(Application& app)
     : TForm(app, "MainForm", "Zumbra 3!", Kind::Window),
       DXTimer(app),
@@ -44,7 +42,6 @@ TMainForm::TMainForm(Application& app)
             [this] { Button4Click(); },
             [this](const std::string& text) { App().ShowMessage(text); },
             {}} {
-  MainForm = this;
   SetBorderStyle(TBorderStyle::bsNone);
   SetBorderIcons(biSystemMenu | biMinimize);
   SetClientWidth(640);
@@ -94,7 +91,6 @@ TMainForm::TMainForm(Application& app)
 TMainForm::~TMainForm() {
   // Closing the window releases the display, which stops the frame timer.
   DXDraw.FinalizeDisplay();
-  if (MainForm == this) MainForm = nullptr;
 }
 
 void TMainForm::FormCreate() {
@@ -158,7 +154,7 @@ void TMainForm::DXDrawMouseDown(TMouseButton button, TShiftState shift, int x, i
   MainMenuClick(Menus, x, y);
   if (IsInfoScreen(Game.CurScreen)) BackButtonClick(ImageList, x, y);
   if (Game.CurScreen == ScreenQuitAsk) QuitQuestionClick(Menus, x, y);
-  if (Game.CurScreen == ScreenGameOver) GameOverClick(*this);
+  if (Game.CurScreen == ScreenGameOver) GameOverClick([this] { Button4Click(); });
   FireShot(Field);
 }
 

@@ -18,8 +18,16 @@
 
 namespace zumbra {
 
+class TForm1;
+class TForm2;
+
 class TMainForm : public TForm {
  public:
+  // The name-entry and loading windows, made after this one; the program sets them as it makes
+  // them.
+  TForm1* Form1 = nullptr;
+  TForm2* Form2 = nullptr;
+
   explicit TMainForm(Application& app);
   ~TMainForm() override;
 
@@ -91,7 +99,5 @@ class TMainForm : public TForm {
   Subscription displayStartFallback_;
 };
 
-// The program's windows, each reachable from anywhere as soon as it exists.
-extern TMainForm* MainForm;
 
 }  // namespace zumbra

@@ -8,7 +8,9 @@ Program::Program(Backend& backend) : App(backend) {
   Game = GameState{};
   Main = std::make_unique<TMainForm>(App);
   NameEntry = std::make_unique<TForm1>(App);
+  Main->Form1 = NameEntry.get();
   Loading = std::make_unique<TForm2>(App);
+  Main->Form2 = Loading.get();
   Console = std::make_unique<TForm3>(App, Main->Label1.Caption, Main->DXTimer);
   Main->Menus.OpenConsole = [this] { Console->ShowModal(); };
 }
