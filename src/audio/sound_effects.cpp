@@ -1,18 +1,17 @@
-// The two effects carried inside the program and the joystick's jolt, as the main window sets
-// them up.
+#include "audio/sound_effects.h"
+
 #include "audio/embedded_sounds.h"
-#include "shell/main_form.h"
 
 namespace zumbra {
 
-void TMainForm::CreateSoundsAndEffects() {
+void CreateSoundsAndEffects(TDXWaveList& waves, TDXInput& input) {
   for (const char* key : {"snd", "snd2"}) {
-    TWaveCollectionItem& item = DXWaveList.Add(key, EmbeddedSound(key));
+    TWaveCollectionItem& item = waves.Add(key, EmbeddedSound(key));
     item.Looped = false;
     item.MaxPlayingCount = 0;
   }
 
-  TForceFeedbackEffect& root = DXInput.Effects;
+  TForceFeedbackEffect& root = input.Effects;
   root.EffectType = TForceFeedbackEffectType::etNone;
   root.Period = 50;
   root.Power = 10000;

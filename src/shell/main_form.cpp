@@ -1,5 +1,7 @@
 #include "shell/main_form.h"
 
+#include "audio/music.h"
+#include "audio/sound_effects.h"
 #include "loop/game_state.h"
 #include "menus/cheat_codes.h"
 #include "menus/info_screens.h"
@@ -117,6 +119,14 @@ void TMainForm::FormActivate() {
 }
 
 void TMainForm::Button2Click() { SpawnWave(Field); }
+
+void TMainForm::CreateSoundsAndEffects() { zumbra::CreateSoundsAndEffects(DXWaveList, DXInput); }
+
+void TMainForm::PlayMusic() { PlayGameMusic(MediaPlayer1); }
+
+void TMainForm::StopMusic() { StopGameMusic(MediaPlayer1); }
+
+void TMainForm::MediaPlayer1Notify() { MusicPlayEnded(MediaPlayer1); }
 
 void TMainForm::DXDrawInitialize() {
   DXTimer.SetEnabled(true);

@@ -1,7 +1,8 @@
 #pragma once
-// The main window and every component the game works through. Its handlers live beside the
-// behaviour they belong to: start-up and activation here, the frame tick in loop/, the screens in
-// menus/ and so on.
+// The main window and every component the game works through. Its handlers are here, in the
+// shell, where every subsystem meets: start-up and activation, the frame tick, the mouse and keys,
+// display modes and loading. Each hands the subsystems below only what they work with (the
+// pictures and the surface, the play field, the menu context), so they never reach back up here.
 #include <cstdint>
 
 #include "platform/controls.h"

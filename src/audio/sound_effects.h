@@ -1,0 +1,11 @@
+#pragma once
+// The two effects carried inside the program ("snd" a hit, "snd2" a miss) and the joystick's jolt
+// ("eff1"), as the main window sets them up.
+#include "platform/dx_input.h"
+#include "platform/wave_list.h"
+
+namespace zumbra {
+
+void CreateSoundsAndEffects(TDXWaveList& waves, TDXInput& input);
+
+}  // namespace zumbra
