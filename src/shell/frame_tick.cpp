@@ -10,7 +10,7 @@
 #include "menus/main_menu.h"
 #include "menus/quit_question.h"
 #include "menus/records_table.h"
-#include "records/game_over.h"
+#include "menus/game_over.h"
 #include "shell/main_form.h"
 
 namespace zumbra {

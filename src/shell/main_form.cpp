@@ -11,7 +11,7 @@
 #include "platform/random.h"
 #include "play/shots.h"
 #include "play/waves.h"
-#include "records/game_over.h"
+#include "menus/game_over.h"
 #include "records/records_file.h"
 #include "shell/picture_catalogue.h"
 

@@ -15,7 +15,7 @@
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless_backend.h"
-#include "records/name_entry_form.h"
+#include "menus/name_entry_form.h"
 #include "shell/loading_form.h"
 
 namespace zumbra {

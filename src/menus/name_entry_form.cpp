@@ -1,4 +1,4 @@
-#include "records/name_entry_form.h"
+#include "menus/name_entry_form.h"
 
 #include <charconv>
 #include <string>

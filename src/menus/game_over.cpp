@@ -1,4 +1,4 @@
-#include "records/game_over.h"
+#include "menus/game_over.h"
 
 #include <string>
 

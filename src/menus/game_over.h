@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/image_list.h"
-#include "records/name_entry_form.h"
+#include "menus/name_entry_form.h"
 
 namespace zumbra {
 
