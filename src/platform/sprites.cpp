@@ -5,20 +5,14 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/sprite_fields.h"
+
 namespace zumbra {
 namespace {
 
 int32_t ClampToInt32(int64_t value) {
   return static_cast<int32_t>(
       std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-// A value a script writes into an integer field: it has to be a whole number within the field's range.
-int32_t WholeNumber(const std::string& name, double value) {
-  if (!(value == std::trunc(value) && value >= std::numeric_limits<int32_t>::min() &&
-        value <= std::numeric_limits<int32_t>::max()))
-    throw std::invalid_argument(name + " takes a whole number");
-  return static_cast<int32_t>(value);
 }
 
 }  // namespace
@@ -66,23 +60,16 @@ void TSprite::CheckCollisions() {
 }
 
 bool TSprite::Field(const std::string& name, double& value) const {
-  if (name == "X") value = X;
-  else if (name == "Y") value = Y;
-  else if (name == "Width") value = Width;
-  else if (name == "Height") value = Height;
-  else if (name == "Depth") value = depth_;
-  else if (name == "Visible") value = Visible ? 1 : 0;
-  else if (name == "Killed") value = killed_ ? 1 : 0;
-  else return false;
-  return true;
+  return ReadField(name, "X", X, value) || ReadField(name, "Y", Y, value) || ReadField(name, "Width", Width, value) ||
+         ReadField(name, "Height", Height, value) || ReadField(name, "Depth", depth_, value) ||
+         ReadField(name, "Visible", Visible, value) || ReadField(name, "Killed", killed_, value);
 }
 
 bool TSprite::SetField(const std::string& name, double value) {
-  if (name == "X") X = value;
-  else if (name == "Y") Y = value;
-  else if (name == "Width") Width = WholeNumber(name, value);
-  else if (name == "Height") Height = WholeNumber(name, value);
-  else if (name == "Depth") SetDepth(WholeNumber(name, value));
+  if (WriteField(name, "X", X, value) || WriteField(name, "Y", Y, value) || WriteField(name, "Width", Width, value) ||
+      WriteField(name, "Height", Height, value))
+    return true;
+  if (name == "Depth") SetDepth(WholeFieldValue<int32_t>(name, value));
   else if (name == "Visible") Visible = value != 0;
   else if (name == "Killed") {
     if (value != 0) Kill();

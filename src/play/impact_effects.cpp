@@ -6,7 +6,7 @@
 
 #include "loop/game_state.h"
 #include "platform/random.h"
-#include "play/sprite_fields.h"
+#include "platform/sprite_fields.h"
 
 namespace zumbra {
 

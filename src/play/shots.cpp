@@ -2,7 +2,7 @@
 
 #include "loop/game_state.h"
 #include "play/impact_effects.h"
-#include "play/sprite_fields.h"
+#include "platform/sprite_fields.h"
 #include "play/targets.h"
 
 namespace zumbra {

@@ -1,7 +1,7 @@
 #include "play/targets.h"
 
 #include "loop/game_state.h"
-#include "play/sprite_fields.h"
+#include "platform/sprite_fields.h"
 
 namespace zumbra {
 

@@ -1,6 +1,7 @@
 #pragma once
-// Reading and writing the game's own sprite fields by name, for whoever inspects sprites from
-// outside (the script driver). A whole-number field takes only whole numbers within its range.
+// Reading and writing sprite fields by name, the sprite layer's own and each sprite class's, for
+// whoever inspects sprites from outside (the script driver). A whole-number field takes only whole
+// numbers within its range.
 #include <cmath>
 #include <limits>
 #include <stdexcept>
