@@ -16,7 +16,7 @@ int RunOne(const std::string& name, const std::string& text) {
   using namespace zumbra;
   std::vector<script::Line> lines;
   try {
-    lines = script::ParseScript(text);
+    lines = script::ParseScript(text, script::ScriptRunner::IsCommand);
   } catch (const std::exception& e) {
     std::cout << name << ":" << e.what() << std::endl;
     return 2;

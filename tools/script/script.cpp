@@ -1,16 +1,11 @@
 #include "script.h"
 
 #include <charconv>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 
 namespace zumbra::script {
 namespace {
-
-const std::set<std::string> kCommands = {
-    "seed", "frame", "tick", "wait", "move", "press", "click", "key", "type", "activate", "deactivate", "close", "quit",
-    "music-end", "set", "copy", "expect", "expect-pixel", "expect-file", "shot", "dump", "print"};
 
 Line Tokenize(const std::string& text, int number) {
   Line line;
@@ -59,7 +54,7 @@ Line Tokenize(const std::string& text, int number) {
 
 }  // namespace
 
-std::vector<Line> ParseScript(const std::string& text) {
+std::vector<Line> ParseScript(const std::string& text, const std::function<bool(const std::string&)>& isCommand) {
   std::vector<Line> lines;
   std::istringstream in(text);
   std::string raw;
@@ -69,15 +64,11 @@ std::vector<Line> ParseScript(const std::string& text) {
     size_t first = raw.find_first_not_of(" \t\r");
     if (first == std::string::npos || raw[first] == '#') continue;
     Line line = Tokenize(raw, number);
-    if (!kCommands.count(line.command))
+    if (!isCommand(line.command))
       throw std::runtime_error(std::to_string(number) + ": unknown command '" + line.command + "'");
     lines.push_back(std::move(line));
   }
   return lines;
-}
-
-bool IsCheck(const std::string& command) {
-  return command == "expect" || command == "expect-pixel" || command == "expect-file";
 }
 
 bool ParseWhole(std::string_view text, int64_t& value) {

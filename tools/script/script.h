@@ -1,6 +1,7 @@
 #pragma once
 // A scenario script: one command per line, words separated by blanks, texts in double quotes.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +15,9 @@ struct Line {
   std::vector<bool> quoted;
 };
 
-// Splits the script into lines; throws std::runtime_error "LINE: why" on a malformed line or an
-// unknown command, before anything runs.
-std::vector<Line> ParseScript(const std::string& text);
-
-// Whether a command may still run once the program has ended (the checks).
-bool IsCheck(const std::string& command);
+// Splits the script into lines; throws std::runtime_error "LINE: why" on a malformed line or a
+// command that `isCommand` does not know, before anything runs.
+std::vector<Line> ParseScript(const std::string& text, const std::function<bool(const std::string&)>& isCommand);
 
 // A whole number in decimal, the whole text and nothing else; false when it is not one.
 bool ParseWhole(std::string_view text, int64_t& value);

@@ -48,11 +48,6 @@ void ScriptRunner::Fail(const Line& line, const std::string& message, int status
   program_.App.Terminate();
 }
 
-void ScriptRunner::Need(const Line& line, size_t min, size_t max) {
-  if (line.args.size() < min || line.args.size() > max)
-    throw ScriptError("wrong number of arguments to '" + line.command + "'");
-}
-
 int ScriptRunner::Number(const Line& line, size_t index) {
   int64_t v = 0;
   if (index >= line.args.size() || !ParseWhole(line.args[index], v))
@@ -74,7 +69,6 @@ Event ScriptRunner::Mouse(EventKind kind, int x, int y, TMouseButton button) con
 }
 
 void ScriptRunner::QueueKey(const Line& line) {
-  Need(line, 1, 1);
   const std::string& name = line.args[0];
   Event down;
   down.kind = EventKind::KeyDown;
@@ -109,169 +103,206 @@ void ScriptRunner::QueueKey(const Line& line) {
   throw ScriptError("unknown key '" + name + "'");
 }
 
-void ScriptRunner::Check(const Line& line) {
-  if (line.command == "expect") {
-    Need(line, 3, 3);
-    const std::string& name = line.args[0];
-    const std::string& op = line.args[1];
-    const std::string& wanted = line.args[2];
-    const Value actual = names_.Get(name);
-    bool ok = false;
-    if (!std::holds_alternative<std::string>(actual)) {
-      double w = 0;
-      const char* end = wanted.data() + wanted.size();
-      auto [p, ec] = std::from_chars(wanted.data(), end, w);
-      if (line.quoted[2] || ec != std::errc() || p != end)
-        throw ScriptError(name + " is a number; compare it with a number");
-      const double n = std::holds_alternative<int64_t>(actual) ? static_cast<double>(std::get<int64_t>(actual))
-                                                               : std::get<double>(actual);
-      if (op == "==") ok = n == w;
-      else if (op == "!=") ok = n != w;
-      else if (op == "<") ok = n < w;
-      else if (op == "<=") ok = n <= w;
-      else if (op == ">") ok = n > w;
-      else if (op == ">=") ok = n >= w;
-      else throw ScriptError("operator '" + op + "' does not compare numbers");
-    } else {
-      const std::string& s = std::get<std::string>(actual);
-      if (op == "==") ok = s == wanted;
-      else if (op == "!=") ok = s != wanted;
-      else if (op == "contains") ok = s.find(wanted) != std::string::npos;
-      else throw ScriptError("operator '" + op + "' does not compare texts");
-    }
-    if (!ok) {
-      const bool text = std::holds_alternative<std::string>(actual);
-      Fail(line, "expected " + name + " " + op + " " + (line.quoted[2] ? "\"" + wanted + "\"" : wanted) + ", got " +
-                     (text ? "\"" + ToText(actual) + "\"" : ToText(actual)),
-           1);
-    }
-    return;
+const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
+  // name, fewest and most arguments, whether it may run once the program has ended (the checks),
+  // and what it does.
+  static const std::vector<Command> commands = {
+      {"seed", 1, 1, false, &ScriptRunner::Seed},
+      {"frame", 1, 1, false, &ScriptRunner::Frame},
+      {"tick", 0, 1, false, &ScriptRunner::Tick},
+      {"wait", 1, 1, false, &ScriptRunner::Wait},
+      {"move", 2, 2, false, &ScriptRunner::Move},
+      {"press", 2, 3, false, &ScriptRunner::Press},
+      {"click", 2, 3, false, &ScriptRunner::Press},
+      {"key", 1, 1, false, &ScriptRunner::QueueKey},
+      {"type", 1, 1, false, &ScriptRunner::Type},
+      {"activate", 0, 0, false, &ScriptRunner::Activation},
+      {"deactivate", 0, 0, false, &ScriptRunner::Activation},
+      {"close", 0, 0, false, &ScriptRunner::CloseWindow},
+      {"quit", 0, 0, false, &ScriptRunner::Quit},
+      {"music-end", 0, 0, false, &ScriptRunner::MusicEnd},
+      {"set", 2, 2, false, &ScriptRunner::Set},
+      {"copy", 2, 2, false, &ScriptRunner::Copy},
+      {"shot", 1, 1, false, &ScriptRunner::Shot},
+      {"dump", 0, 0, false, &ScriptRunner::Dump},
+      {"print", 0, SIZE_MAX, false, &ScriptRunner::Print},
+      {"expect", 3, 3, true, &ScriptRunner::Expect},
+      {"expect-pixel", 3, 4, true, &ScriptRunner::ExpectPixel},
+      {"expect-file", 2, 2, true, &ScriptRunner::ExpectFile},
+  };
+  return commands;
+}
+
+const ScriptRunner::Command* ScriptRunner::FindCommand(const std::string& name) {
+  for (const Command& command : Commands())
+    if (name == command.name) return &command;
+  return nullptr;
+}
+
+bool ScriptRunner::IsCommand(const std::string& name) { return FindCommand(name) != nullptr; }
+
+void ScriptRunner::Run(const Command& command, const Line& line) {
+  if (line.args.size() < command.minArgs || line.args.size() > command.maxArgs)
+    throw ScriptError("wrong number of arguments to '" + line.command + "'");
+  (this->*command.run)(line);
+}
+
+void ScriptRunner::Expect(const Line& line) {
+  const std::string& name = line.args[0];
+  const std::string& op = line.args[1];
+  const std::string& wanted = line.args[2];
+  const Value actual = names_.Get(name);
+  bool ok = false;
+  if (!std::holds_alternative<std::string>(actual)) {
+    double w = 0;
+    const char* end = wanted.data() + wanted.size();
+    auto [p, ec] = std::from_chars(wanted.data(), end, w);
+    if (line.quoted[2] || ec != std::errc() || p != end)
+      throw ScriptError(name + " is a number; compare it with a number");
+    const double n = std::holds_alternative<int64_t>(actual) ? static_cast<double>(std::get<int64_t>(actual))
+                                                             : std::get<double>(actual);
+    if (op == "==") ok = n == w;
+    else if (op == "!=") ok = n != w;
+    else if (op == "<") ok = n < w;
+    else if (op == "<=") ok = n <= w;
+    else if (op == ">") ok = n > w;
+    else if (op == ">=") ok = n >= w;
+    else throw ScriptError("operator '" + op + "' does not compare numbers");
+  } else {
+    const std::string& s = std::get<std::string>(actual);
+    if (op == "==") ok = s == wanted;
+    else if (op == "!=") ok = s != wanted;
+    else if (op == "contains") ok = s.find(wanted) != std::string::npos;
+    else throw ScriptError("operator '" + op + "' does not compare texts");
   }
-  if (line.command == "expect-pixel") {
-    // X Y #RRGGBB, or X Y == #RRGGBB, or X Y != #RRGGBB
-    Need(line, 3, 4);
-    const int x = Number(line, 0), y = Number(line, 1);
-    const std::string op = line.args.size() == 4 ? line.args[2] : "==";
-    const std::string& colour = line.args.back();
-    if (op != "==" && op != "!=") throw ScriptError("expect-pixel compares with == or !=");
-    uint8_t r = 0, g = 0, b = 0;
-    if (!ParseColour(colour, r, g, b)) throw ScriptError("a colour is written #RRGGBB");
-    const HeadlessBackend::Window* w = backend_.FindWindow(program_.Main->Native());
-    if (!w || w->frame.Empty()) return Fail(line, "expected a presented frame, got none", 1);
-    if (!w->frame.Contains(x, y)) return Fail(line, "pixel " + std::to_string(x) + "," + std::to_string(y) +
-                                                        " lies outside the frame", 1);
-    const uint16_t got = w->frame.At(x, y);
-    if ((got == Rgb565(r, g, b)) != (op == "==")) {
-      Rgb c = ExpandRgb565(got);
-      char actual[8];
-      std::snprintf(actual, sizeof actual, "#%02X%02X%02X", c.r, c.g, c.b);
-      Fail(line, "expected pixel " + std::to_string(x) + "," + std::to_string(y) + " " + op + " " + colour +
-                     ", got " + actual,
-           1);
-    }
-    return;
-  }
-  if (line.command == "expect-file") {
-    Need(line, 2, 2);
-    const std::string& state = line.args[1];
-    if (state != "exists" && state != "missing") throw ScriptError("expect-file PATH exists|missing");
-    const bool exists = GameFileExists(line.args[0]);
-    if (exists != (state == "exists"))
-      Fail(line, "expected file \"" + line.args[0] + "\" " + state + ", got " + (exists ? "exists" : "missing"), 1);
+  if (!ok) {
+    const bool text = std::holds_alternative<std::string>(actual);
+    Fail(line, "expected " + name + " " + op + " " + (line.quoted[2] ? "\"" + wanted + "\"" : wanted) + ", got " +
+                   (text ? "\"" + ToText(actual) + "\"" : ToText(actual)),
+         1);
   }
 }
 
+void ScriptRunner::ExpectPixel(const Line& line) {
+  // X Y #RRGGBB, or X Y == #RRGGBB, or X Y != #RRGGBB
+  const int x = Number(line, 0), y = Number(line, 1);
+  const std::string op = line.args.size() == 4 ? line.args[2] : "==";
+  const std::string& colour = line.args.back();
+  if (op != "==" && op != "!=") throw ScriptError("expect-pixel compares with == or !=");
+  uint8_t r = 0, g = 0, b = 0;
+  if (!ParseColour(colour, r, g, b)) throw ScriptError("a colour is written #RRGGBB");
+  const HeadlessBackend::Window* w = backend_.FindWindow(program_.Main->Native());
+  if (!w || w->frame.Empty()) return Fail(line, "expected a presented frame, got none", 1);
+  if (!w->frame.Contains(x, y))
+    return Fail(line, "pixel " + std::to_string(x) + "," + std::to_string(y) + " lies outside the frame", 1);
+  const uint16_t got = w->frame.At(x, y);
+  if ((got == Rgb565(r, g, b)) != (op == "==")) {
+    Rgb c = ExpandRgb565(got);
+    char actual[8];
+    std::snprintf(actual, sizeof actual, "#%02X%02X%02X", c.r, c.g, c.b);
+    Fail(line,
+         "expected pixel " + std::to_string(x) + "," + std::to_string(y) + " " + op + " " + colour + ", got " + actual,
+         1);
+  }
+}
+
+void ScriptRunner::ExpectFile(const Line& line) {
+  const std::string& state = line.args[1];
+  if (state != "exists" && state != "missing") throw ScriptError("expect-file PATH exists|missing");
+  const bool exists = GameFileExists(line.args[0]);
+  if (exists != (state == "exists"))
+    Fail(line, "expected file \"" + line.args[0] + "\" " + state + ", got " + (exists ? "exists" : "missing"), 1);
+}
+
+void ScriptRunner::Seed(const Line& line) { RandSeed(static_cast<uint32_t>(Number(line, 0))); }
+
+void ScriptRunner::Frame(const Line& line) { frameMs_ = Number(line, 0); }
+
+void ScriptRunner::Tick(const Line& line) { idlePasses_ = line.args.empty() ? 1 : Number(line, 0); }
+
+void ScriptRunner::Wait(const Line& line) { backend_.AdvanceClock(static_cast<uint32_t>(Number(line, 0))); }
+
+void ScriptRunner::Move(const Line& line) {
+  queued_.push_back(Mouse(EventKind::MouseMove, Number(line, 0), Number(line, 1), TMouseButton::mbLeft));
+}
+
+void ScriptRunner::Press(const Line& line) {
+  TMouseButton button = TMouseButton::mbLeft;
+  if (line.args.size() == 3) {
+    const std::string& b = line.args[2];
+    if (b == "right") button = TMouseButton::mbRight;
+    else if (b == "middle") button = TMouseButton::mbMiddle;
+    else if (b != "left") throw ScriptError("a button is left, right or middle");
+  }
+  const int x = Number(line, 0), y = Number(line, 1);
+  if (line.command == "click") queued_.push_back(Mouse(EventKind::MouseMove, x, y, button));
+  queued_.push_back(Mouse(EventKind::MouseDown, x, y, button));
+}
+
+void ScriptRunner::Type(const Line& line) {
+  for (char32_t ch : DecodeUtf8(line.args[0])) {
+    Event e;
+    e.kind = EventKind::KeyPress;
+    e.ch = ch;
+    queued_.push_back(e);
+  }
+}
+
+void ScriptRunner::Activation(const Line& line) {
+  Event e;
+  e.kind = line.command == "activate" ? EventKind::Activate : EventKind::Deactivate;
+  queued_.push_back(e);
+}
+
+void ScriptRunner::CloseWindow(const Line&) {
+  Event e;
+  e.kind = EventKind::Close;
+  TForm* active = program_.App.FocusedForm();
+  e.window = active ? active->Native() : 0;
+  queued_.push_back(e);
+}
+
+void ScriptRunner::Quit(const Line&) {
+  Event e;
+  e.kind = EventKind::Quit;
+  queued_.push_back(e);
+}
+
+void ScriptRunner::MusicEnd(const Line&) {
+  backend_.EndMusic();
+  Event e;
+  e.kind = EventKind::MusicEnd;
+  queued_.push_back(e);
+}
+
+void ScriptRunner::Set(const Line& line) { names_.Set(line.args[0], line.args[1]); }
+
+void ScriptRunner::Copy(const Line& line) {
+  std::error_code ec;
+  std::filesystem::copy_file(MapGamePath(line.args[0]), MapGamePath(line.args[1]),
+                             std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) throw ScriptError("cannot copy " + line.args[0] + " to " + line.args[1] + ": " + ec.message());
+}
+
+void ScriptRunner::Shot(const Line& line) {
+  const HeadlessBackend::Window* w = backend_.FindWindow(program_.Main->Native());
+  if (!w || !WritePng(w->frame, line.args[0])) throw ScriptError("cannot write the frame to " + line.args[0]);
+}
+
+void ScriptRunner::Dump(const Line&) { out_ << names_.DumpState() << std::endl; }
+
+void ScriptRunner::Print(const Line& line) {
+  for (const std::string& name : line.args) out_ << name << "=" << ToText(names_.Get(name)) << std::endl;
+}
+
 bool ScriptRunner::Execute(const Line& line, Event& event) {
-  const std::string& c = line.command;
-  if (script::IsCheck(c)) {
-    Check(line);
-    return false;
-  }
-  if (c == "seed") {
-    Need(line, 1, 1);
-    RandSeed(static_cast<uint32_t>(Number(line, 0)));
-  } else if (c == "frame") {
-    Need(line, 1, 1);
-    frameMs_ = Number(line, 0);
-  } else if (c == "tick") {
-    Need(line, 0, 1);
-    idlePasses_ = line.args.empty() ? 1 : Number(line, 0);
-  } else if (c == "wait") {
-    Need(line, 1, 1);
-    backend_.AdvanceClock(static_cast<uint32_t>(Number(line, 0)));
-  } else if (c == "move") {
-    Need(line, 2, 2);
-    queued_.push_back(Mouse(EventKind::MouseMove, Number(line, 0), Number(line, 1), TMouseButton::mbLeft));
-  } else if (c == "press" || c == "click") {
-    Need(line, 2, 3);
-    TMouseButton button = TMouseButton::mbLeft;
-    if (line.args.size() == 3) {
-      const std::string& b = line.args[2];
-      if (b == "right") button = TMouseButton::mbRight;
-      else if (b == "middle") button = TMouseButton::mbMiddle;
-      else if (b != "left") throw ScriptError("a button is left, right or middle");
-    }
-    const int x = Number(line, 0), y = Number(line, 1);
-    if (c == "click") queued_.push_back(Mouse(EventKind::MouseMove, x, y, button));
-    queued_.push_back(Mouse(EventKind::MouseDown, x, y, button));
-  } else if (c == "key") {
-    QueueKey(line);
-  } else if (c == "type") {
-    Need(line, 1, 1);
-    for (char32_t ch : DecodeUtf8(line.args[0])) {
-      Event e;
-      e.kind = EventKind::KeyPress;
-      e.ch = ch;
-      queued_.push_back(e);
-    }
-  } else if (c == "activate" || c == "deactivate") {
-    Need(line, 0, 0);
-    Event e;
-    e.kind = c == "activate" ? EventKind::Activate : EventKind::Deactivate;
-    queued_.push_back(e);
-  } else if (c == "close") {
-    Need(line, 0, 0);
-    Event e;
-    e.kind = EventKind::Close;
-    TForm* active = program_.App.FocusedForm();
-    e.window = active ? active->Native() : 0;
-    queued_.push_back(e);
-  } else if (c == "quit") {
-    Need(line, 0, 0);
-    Event e;
-    e.kind = EventKind::Quit;
-    queued_.push_back(e);
-  } else if (c == "music-end") {
-    Need(line, 0, 0);
-    backend_.EndMusic();
-    Event e;
-    e.kind = EventKind::MusicEnd;
-    queued_.push_back(e);
-  } else if (c == "set") {
-    Need(line, 2, 2);
-    names_.Set(line.args[0], line.args[1]);
-  } else if (c == "copy") {
-    Need(line, 2, 2);
-    std::error_code ec;
-    std::filesystem::copy_file(MapGamePath(line.args[0]), MapGamePath(line.args[1]),
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) throw ScriptError("cannot copy " + line.args[0] + " to " + line.args[1] + ": " + ec.message());
-  } else if (c == "shot") {
-    Need(line, 1, 1);
-    const HeadlessBackend::Window* w = backend_.FindWindow(program_.Main->Native());
-    if (!w || !WritePng(w->frame, line.args[0])) throw ScriptError("cannot write the frame to " + line.args[0]);
-  } else if (c == "dump") {
-    Need(line, 0, 0);
-    out_ << names_.DumpState() << std::endl;
-  } else if (c == "print") {
-    for (const std::string& name : line.args) out_ << name << "=" << ToText(names_.Get(name)) << std::endl;
-  }
-  if (!queued_.empty()) {
-    event = queued_.front();
-    queued_.pop_front();
-    return true;
-  }
-  return false;
+  const Command* command = FindCommand(line.command);
+  if (!command) throw ScriptError("unknown command '" + line.command + "'");
+  Run(*command, line);
+  if (command->check || queued_.empty()) return false;
+  event = queued_.front();
+  queued_.pop_front();
+  return true;
 }
 
 bool ScriptRunner::Next(Event& event) {
@@ -316,12 +347,13 @@ void ScriptRunner::EndProgram() {
 void ScriptRunner::Finish() {
   while (!stopping_ && next_ < lines_.size()) {
     const Line& line = lines_[next_++];
-    if (!script::IsCheck(line.command)) {
+    const Command* command = FindCommand(line.command);
+    if (!command || !command->check) {
       Fail(line, "the program has ended; only checks may follow", 2);
       break;
     }
     try {
-      Check(line);
+      Run(*command, line);
     } catch (const std::exception& e) {
       Fail(line, e.what(), 2);
     }

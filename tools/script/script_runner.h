@@ -25,11 +25,44 @@ class ScriptRunner {
   // 0 all well, 1 a check failed, 2 the script itself is wrong.
   int Status() const { return status_; }
 
+  // Whether a line may begin with this word.
+  static bool IsCommand(const std::string& name);
+
  private:
+  // One command of the language: its word, its fewest and most arguments, whether it may still
+  // run once the program has ended (the checks), and what it does.
+  struct Command {
+    const char* name;
+    size_t minArgs, maxArgs;
+    bool check;
+    void (ScriptRunner::*run)(const Line&);
+  };
+  static const std::vector<Command>& Commands();
+  static const Command* FindCommand(const std::string& name);
+  void Run(const Command& command, const Line& line);
+
+  void Seed(const Line& line);
+  void Frame(const Line& line);
+  void Tick(const Line& line);
+  void Wait(const Line& line);
+  void Move(const Line& line);
+  void Press(const Line& line);  // press and click
+  void Type(const Line& line);
+  void Activation(const Line& line);  // activate and deactivate
+  void CloseWindow(const Line& line);
+  void Quit(const Line& line);
+  void MusicEnd(const Line& line);
+  void Set(const Line& line);
+  void Copy(const Line& line);
+  void Shot(const Line& line);
+  void Dump(const Line& line);
+  void Print(const Line& line);
+  void Expect(const Line& line);
+  void ExpectPixel(const Line& line);
+  void ExpectFile(const Line& line);
+
   bool Execute(const Line& line, Event& event);  // true when the line yields an event
-  void Check(const Line& line);
   void Fail(const Line& line, const std::string& message, int status);
-  void Need(const Line& line, size_t min, size_t max);
   int Number(const Line& line, size_t index);
   Event Mouse(EventKind kind, int x, int y, TMouseButton button) const;
   void QueueKey(const Line& line);
