@@ -14,8 +14,8 @@
 namespace {
 
 bool SameTable(const zumbra::RecordSet& a, const zumbra::RecordSet& b) {
-  return a.RecordNames == b.RecordNames && a.RecordScores == b.RecordScores &&
-         a.RecordSpareA == b.RecordSpareA && a.RecordSpareB == b.RecordSpareB;
+  return a.RecordNames == b.RecordNames && a.RecordScores == b.RecordScores && a.RecordSpareA == b.RecordSpareA &&
+         a.RecordSpareB == b.RecordSpareB;
 }
 
 // The same bytes through the file reader, from a file that lives in memory only.

@@ -22,11 +22,8 @@ inline constexpr const char* kCheatMark = "Cheat!!!!!";
 
 // Left to right: points, hits, misses, escaped targets, level.
 inline constexpr ReadOutColumn kReadOutColumns[] = {
-    {"Очки:", 55, 67, true},
-    {"Попаданий:", 184, 217, true},
-    {"Промахов:", 342, 367, true},
-    {"Пропущено:", 485, 517, false},
-    {"Уровень:", 695, 717, false},
+    {"Очки:", 55, 67, true},         {"Попаданий:", 184, 217, true}, {"Промахов:", 342, 367, true},
+    {"Пропущено:", 485, 517, false}, {"Уровень:", 695, 717, false},
 };
 
 // Digits beyond the first: each moves a left-shifted value 8 pixels further left so that longer

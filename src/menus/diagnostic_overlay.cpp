@@ -12,8 +12,8 @@ void DrawDiagnosticOverlay(TCanvas& canvas, int frameRate, const TSpriteEngine& 
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Font.Color = clWhite;
   canvas.Font.SetSize(12);
-  const long figures[] = {frameRate, Game.CurScreen, engine.LiveCount(), engine.DrawnCount(),
-                          Game.WaveSize, Game.DebugX, Game.DebugY, Game.DebugDir};
+  const long figures[] = {frameRate,     Game.CurScreen, engine.LiveCount(), engine.DrawnCount(),
+                          Game.WaveSize, Game.DebugX,    Game.DebugY,        Game.DebugDir};
   static_assert(std::size(figures) == std::size(kOverlayLines));
   for (size_t i = 0; i < std::size(figures); ++i) {
     const OverlayLine& line = kOverlayLines[i];

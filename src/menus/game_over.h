@@ -4,8 +4,8 @@
 // click. Both ways lead back to the menu at 640 x 480.
 #include <functional>
 
-#include "platform/image_list.h"
 #include "menus/name_entry_form.h"
+#include "platform/image_list.h"
 
 namespace zumbra {
 

@@ -27,9 +27,7 @@ const char* PictureKey(uint8_t screen) {
 
 }  // namespace
 
-bool IsInfoScreen(uint8_t screen) {
-  return screen == ScreenAbout || screen == ScreenHelp || screen == ScreenRecords;
-}
+bool IsInfoScreen(uint8_t screen) { return screen == ScreenAbout || screen == ScreenHelp || screen == ScreenRecords; }
 
 bool BackButtonAt(int x, int y, int width, int height) {
   return x > kButtonLeft && x < kButtonLeft + width && y > kRegionTop && y < kRegionTop + height;

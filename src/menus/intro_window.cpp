@@ -16,8 +16,7 @@ void LayOutIntroWindow(TForm& window, TImage& picture) {
   picture.Height = 200;
 }
 
-void WhiteLabel(TLabel& label, int left, int top, const char* font, int pixelHeight, bool bold,
-                std::string caption) {
+void WhiteLabel(TLabel& label, int left, int top, const char* font, int pixelHeight, bool bold, std::string caption) {
   label.Left = left;
   label.Top = top;
   label.Font.Name = font;

@@ -12,8 +12,7 @@ namespace zumbra {
 void LayOutIntroWindow(TForm& window, TImage& picture);
 
 // White text on the picture, the background showing through.
-void WhiteLabel(TLabel& label, int left, int top, const char* font, int pixelHeight, bool bold,
-                std::string caption);
+void WhiteLabel(TLabel& label, int left, int top, const char* font, int pixelHeight, bool bold, std::string caption);
 
 // The one-line edit box, 249 x 22, in 13-pixel "MS Sans Serif".
 void IntroEditBox(TEdit& edit, int left, int top, int maxLength);

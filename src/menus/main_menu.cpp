@@ -65,25 +65,16 @@ void MainMenuClick(MenuContext& menus, int x, int y) {
   if (Game.CurScreen != ScreenMenu) return;
   if (const uint8_t item = MenuItemAt(menus.Pictures, x, y); item != 0) Game.ClickItem = item;
   switch (Game.ClickItem) {
-    case 5:
-      menus.CloseMainWindow();
-      break;
-    case 1:
-      StartNewGame(menus);
-      break;
-    case 3:
-      RequestScreen(ScreenHelp);
-      break;
+    case 5: menus.CloseMainWindow(); break;
+    case 1: StartNewGame(menus); break;
+    case 3: RequestScreen(ScreenHelp); break;
     case 2:
       // The table may have changed on disk since the last activation.
       LoadRecords(Game);
       RequestScreen(ScreenRecords);
       break;
-    case 4:
-      RequestScreen(ScreenAbout);
-      break;
-    default:
-      break;
+    case 4: RequestScreen(ScreenAbout); break;
+    default: break;
   }
 }
 

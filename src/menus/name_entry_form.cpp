@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "platform/application.h"
 #include "menus/intro_window.h"
+#include "platform/application.h"
 
 namespace zumbra {
 

@@ -31,5 +31,4 @@ class TForm1 : public TForm {
   void Edit1KeyDown(Word& key, TShiftState shift);
 };
 
-
 }  // namespace zumbra

@@ -49,8 +49,7 @@ void QuitQuestionClick(MenuContext& menus, int x, int y) {
       // Back to the same size: the way into play must not switch the display.
       Game.ModeSwitchArmed = 0;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -204,15 +204,9 @@ void Application::Dispatch(const Event& event) {
       if (target) target->Close();
       break;
     }
-    case EventKind::Activate:
-      SetActive(true);
-      break;
-    case EventKind::Deactivate:
-      SetActive(false);
-      break;
-    case EventKind::MusicEnd:
-      OnMusicEnd();
-      break;
+    case EventKind::Activate: SetActive(true); break;
+    case EventKind::Deactivate: SetActive(false); break;
+    case EventKind::MusicEnd: OnMusicEnd(); break;
     case EventKind::Expose:
       if (TForm* form = FormOfWindow(event.window)) RefreshWindow(*form);
       break;

@@ -14,7 +14,7 @@ namespace zumbra {
 
 struct WindowConfig {
   std::string caption;
-  int clientWidth = 640;   // the size of the frames presented to the window
+  int clientWidth = 640;  // the size of the frames presented to the window
   int clientHeight = 480;
   bool fullScreen = false;  // cover the whole screen, the frame letterboxed
   bool bordered = false;    // a frame with a title bar

@@ -20,14 +20,13 @@ constexpr uint32_t kCompressionBitfields = 3;
 uint16_t U16(std::span<const uint8_t> b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
 
 uint32_t U32(std::span<const uint8_t> b, size_t at) {
-  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
-         static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 | static_cast<uint32_t>(b[at + 2]) << 16 |
+         static_cast<uint32_t>(b[at + 3]) << 24;
 }
 
 bool KnownHeaderSize(uint32_t size) {
   // Windows 3, the two Adobe extensions of it with colour masks, Windows 95 and Windows 98.
-  return size == kCoreHeaderSize || size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 ||
-         size == 124;
+  return size == kCoreHeaderSize || size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
 BmpChannel MakeChannel(uint32_t mask, const std::string& fileName) {
@@ -75,20 +74,11 @@ void CheckEncoding(const Claims& c, bool topDown, const std::string& fileName) {
     ThrowInvalidPicture(fileName, "unsupported depth of " + std::to_string(bits) + " bits per pixel");
   bool fits = false;
   switch (c.compression) {
-    case kCompressionNone:
-      fits = true;
-      break;
-    case kCompressionRle8:
-      fits = bits == 8;
-      break;
-    case kCompressionRle4:
-      fits = bits == 4;
-      break;
-    case kCompressionBitfields:
-      fits = bits == 16 || bits == 32;
-      break;
-    default:
-      ThrowInvalidPicture(fileName, "unsupported compression " + std::to_string(c.compression));
+    case kCompressionNone: fits = true; break;
+    case kCompressionRle8: fits = bits == 8; break;
+    case kCompressionRle4: fits = bits == 4; break;
+    case kCompressionBitfields: fits = bits == 16 || bits == 32; break;
+    default: ThrowInvalidPicture(fileName, "unsupported compression " + std::to_string(c.compression));
   }
   if (!fits)
     ThrowInvalidPicture(fileName, "compression " + std::to_string(c.compression) + " does not go with " +
@@ -127,9 +117,8 @@ void ReadPalette(std::span<const uint8_t> bytes, const Claims& c, size_t tableSt
                  BmpLayout& layout, const std::string& fileName) {
   uint64_t limit = uint64_t{1} << c.bitsPerPixel;
   if (c.coloursUsed > limit)
-    ThrowInvalidPicture(fileName, "a palette of " + std::to_string(c.coloursUsed) +
-                                      " colours is too large for " + std::to_string(c.bitsPerPixel) +
-                                      " bits per pixel");
+    ThrowInvalidPicture(fileName, "a palette of " + std::to_string(c.coloursUsed) + " colours is too large for " +
+                                      std::to_string(c.bitsPerPixel) + " bits per pixel");
   uint64_t count = c.coloursUsed != 0 ? c.coloursUsed : limit;
   uint64_t room = (pixelOffset - tableStart) / c.paletteEntrySize;
   if (count > room) {
@@ -155,8 +144,7 @@ BmpLayout ReadBmpLayout(std::span<const uint8_t> bytes, const std::string& fileN
   uint32_t headerSize = U32(bytes, 14);
   if (!KnownHeaderSize(headerSize))
     ThrowInvalidPicture(fileName, "unsupported bitmap header of " + std::to_string(headerSize) + " bytes");
-  if (bytes.size() - kFileHeaderSize < headerSize)
-    ThrowInvalidPicture(fileName, "the bitmap header is cut short");
+  if (bytes.size() - kFileHeaderSize < headerSize) ThrowInvalidPicture(fileName, "the bitmap header is cut short");
 
   Claims c = ReadClaims(bytes, headerSize);
   BmpLayout layout;
@@ -164,8 +152,7 @@ BmpLayout ReadBmpLayout(std::span<const uint8_t> bytes, const std::string& fileN
   int64_t height = std::abs(c.height);
   if (c.width < 1 || c.width > kMaxPictureSide || height < 1 || height > kMaxPictureSide)
     ThrowInvalidPicture(fileName, "a size of " + std::to_string(c.width) + "x" + std::to_string(c.height) +
-                                      " is out of range (1 to " + std::to_string(kMaxPictureSide) +
-                                      " on each side)");
+                                      " is out of range (1 to " + std::to_string(kMaxPictureSide) + " on each side)");
   layout.width = static_cast<int>(c.width);
   layout.height = static_cast<int>(height);
   CheckEncoding(c, layout.topDown, fileName);
@@ -179,16 +166,14 @@ BmpLayout ReadBmpLayout(std::span<const uint8_t> bytes, const std::string& fileN
   if (pixelOffset < tableStart) ThrowInvalidPicture(fileName, "the pixel data overlaps the header");
   if (c.bitsPerPixel <= 8) ReadPalette(bytes, c, tableStart, pixelOffset, layout, fileName);
 
-  if (pixelOffset >= bytes.size())
-    ThrowInvalidPicture(fileName, "the pixel data lies beyond the end of the file");
+  if (pixelOffset >= bytes.size()) ThrowInvalidPicture(fileName, "the pixel data lies beyond the end of the file");
   size_t available = bytes.size() - pixelOffset;
   uint64_t rowBits = static_cast<uint64_t>(layout.width) * static_cast<uint64_t>(c.bitsPerPixel);
   layout.rowStride = static_cast<size_t>((rowBits + 31) / 32 * 4);
   layout.pixelOffset = pixelOffset;
   if (layout.encoding == BmpEncoding::Plain) {
     // The last row may do without its padding.
-    uint64_t needed =
-        uint64_t{layout.rowStride} * static_cast<uint64_t>(layout.height - 1) + (rowBits + 7) / 8;
+    uint64_t needed = uint64_t{layout.rowStride} * static_cast<uint64_t>(layout.height - 1) + (rowBits + 7) / 8;
     if (needed > available) ThrowInvalidPicture(fileName, "the pixel data goes beyond the end of the file");
     layout.pixelEnd = pixelOffset + static_cast<size_t>(needed);
   } else {

@@ -51,7 +51,6 @@ BmpLayout ReadBmpLayout(std::span<const uint8_t> bytes, const std::string& fileN
 
 // Decode the run-length encoded pixels of `layout` into `rgb` (width x height x 3, top-down, black
 // beforehand; pixels the stream skips stay black).
-void DecodeBmpRle(const BmpLayout& layout, std::span<const uint8_t> bytes, uint8_t* rgb,
-                  const std::string& fileName);
+void DecodeBmpRle(const BmpLayout& layout, std::span<const uint8_t> bytes, uint8_t* rgb, const std::string& fileName);
 
 }  // namespace zumbra

@@ -46,8 +46,7 @@ class RleCanvas {
 
 }  // namespace
 
-void DecodeBmpRle(const BmpLayout& layout, std::span<const uint8_t> bytes, uint8_t* rgb,
-                  const std::string& fileName) {
+void DecodeBmpRle(const BmpLayout& layout, std::span<const uint8_t> bytes, uint8_t* rgb, const std::string& fileName) {
   const bool fourBits = layout.encoding == BmpEncoding::Rle4;
   // In 4-bit runs the pixels take the high and the low half of their byte in turn.
   auto pixel = [fourBits](uint8_t byte, unsigned i) -> unsigned {
@@ -70,9 +69,7 @@ void DecodeBmpRle(const BmpLayout& layout, std::span<const uint8_t> bytes, uint8
       continue;
     }
     switch (code) {
-      case 0:
-        canvas.NextLine();
-        break;
+      case 0: canvas.NextLine(); break;
       case 1:  // end of the picture; the rest stays black
         return;
       case 2:

@@ -20,7 +20,6 @@ namespace {
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-
 }  // namespace
 
 size_t TEdit::Length() const {
@@ -56,18 +55,16 @@ bool TEdit::KeyDown(Word& key, TShiftState shift) {
   if (OnKeyDown) OnKeyDown(key, shift);
   switch (key) {
     case VK_LEFT:
-      if (selected_) caret_ = 0;
-      else if (caret_ > 0) --caret_;
+      if (selected_)
+        caret_ = 0;
+      else if (caret_ > 0)
+        --caret_;
       break;
     case VK_RIGHT:
       if (!selected_ && caret_ < Length()) ++caret_;
       break;
-    case VK_HOME:
-      caret_ = 0;
-      break;
-    case VK_END:
-      caret_ = Length();
-      break;
+    case VK_HOME: caret_ = 0; break;
+    case VK_END: caret_ = Length(); break;
     case VK_DELETE:
       if (selected_) {
         DeleteSelection();
@@ -75,8 +72,7 @@ bool TEdit::KeyDown(Word& key, TShiftState shift) {
       }
       if (caret_ < Length()) text_.erase(ByteOffset(caret_), ByteOffset(caret_ + 1) - ByteOffset(caret_));
       break;
-    default:
-      return key == 0;
+    default: return key == 0;
   }
   selected_ = false;
   return true;

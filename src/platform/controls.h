@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/picture_decode.h"
 #include "platform/keys.h"
+#include "platform/picture_decode.h"
 
 namespace zumbra {
 
@@ -41,14 +41,17 @@ class TLabel : public TControl {
 class TEdit : public TControl {
  public:
   TFont Font;
-  int MaxLength = 0;  // 0: no limit (in characters)
+  int MaxLength = 0;       // 0: no limit (in characters)
   bool AutoSelect = true;  // taking the focus selects the whole text
   // Called first with every key that reaches the box; setting the key to 0 keeps it from editing.
   std::function<void(Word& key, TShiftState shift)> OnKeyDown;
 
   const std::string& Text() const { return text_; }
   void SetText(std::string utf8);
-  void SelectAll() { selected_ = true; caret_ = Length(); }
+  void SelectAll() {
+    selected_ = true;
+    caret_ = Length();
+  }
 
   bool KeyDown(Word& key, TShiftState shift) override;
   bool KeyPress(char32_t& ch) override;
@@ -63,8 +66,8 @@ class TEdit : public TControl {
   size_t ByteOffset(size_t characters) const;
   void DeleteSelection();
 
-  std::string text_;   // UTF-8
-  size_t caret_ = 0;   // in characters
+  std::string text_;  // UTF-8
+  size_t caret_ = 0;  // in characters
   bool selected_ = false;
   bool focused_ = false;  // the caret shows from the moment the box has the focus
 };

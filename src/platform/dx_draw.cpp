@@ -8,7 +8,6 @@
 
 namespace zumbra {
 
-
 TDXDraw::TDXDraw(TForm& owner) : owner_(owner), canvas_(owner.App().Fonts()) {
   owner_.AttachDisplay(this);
   afterShow_ = owner_.OnAfterShow.Subscribe([this] {
@@ -72,9 +71,7 @@ TCanvas& TDXDraw::AcquireCanvas() {
   return canvas_;
 }
 
-void TDXDraw::ReleaseCanvas() {
-  canvas_.SetTarget(nullptr);
-}
+void TDXDraw::ReleaseCanvas() { canvas_.SetTarget(nullptr); }
 
 void TDXDraw::PresentFrame() {
   if (!initialized_) return;

@@ -37,7 +37,7 @@ struct EForceFeedbackEffectError : std::runtime_error {
 class TDXInput {
  public:
   explicit TDXInput(Backend& backend);
-  bool ActiveOnly = true;  // set as the layout gives it; nothing reads it (no joystick is polled)
+  bool ActiveOnly = true;        // set as the layout gives it; nothing reads it (no joystick is polled)
   TForceFeedbackEffect Effects;  // the root, "Effects"
 
   void PollInput() {}  // the game reads none of the state; SDL keeps the joystick's state for us

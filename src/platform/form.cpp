@@ -126,9 +126,7 @@ void TForm::Activate() {
   if (OnActivate) OnActivate();
 }
 
-void TForm::StoreWindowPlacement() {
-  placement_ = {true, left_, top_, clientWidth_, clientHeight_};
-}
+void TForm::StoreWindowPlacement() { placement_ = {true, left_, top_, clientWidth_, clientHeight_}; }
 
 void TForm::RestoreWindowPlacement() {
   if (!placement_.stored) return;

@@ -48,8 +48,7 @@ struct JpegJob {
 
 [[noreturn]] void OnError(j_common_ptr info) {
   // libjpeg asks for a disk store when its memory allowance runs out; we offer none.
-  if (info->err->msg_code == JERR_NO_BACKING_STORE)
-    FailWith(info, "the picture needs more memory than allowed");
+  if (info->err->msg_code == JERR_NO_BACKING_STORE) FailWith(info, "the picture needs more memory than allowed");
   JpegTrap* trap = reinterpret_cast<JpegTrap*>(info->err);
   (*info->err->format_message)(info, trap->message);
   std::longjmp(trap->jump, 1);
@@ -98,8 +97,7 @@ bool StartJpeg(JpegJob* job) {
   if (info->output_width != info->image_width || info->output_height != info->image_height ||
       info->output_components != (job->cmyk ? 4 : 3))
     FailWith(Common(job), "unexpected output layout");
-  if (job->cmyk)
-    job->cmykRow = (*info->mem->alloc_sarray)(Common(job), JPOOL_IMAGE, info->output_width * 4, 1);
+  if (job->cmyk) job->cmykRow = (*info->mem->alloc_sarray)(Common(job), JPOOL_IMAGE, info->output_width * 4, 1);
   return true;
 }
 
@@ -155,8 +153,7 @@ DecodedPicture DecodeJpeg(std::span<const uint8_t> bytes, const std::string& fil
   const JDIMENSION height = job->info.image_height;
   if (width < 1 || width > kMaxPictureSide || height < 1 || height > kMaxPictureSide)
     ThrowInvalidPicture(fileName, "a size of " + std::to_string(width) + "x" + std::to_string(height) +
-                                      " is out of range (1 to " + std::to_string(kMaxPictureSide) +
-                                      " on each side)");
+                                      " is out of range (1 to " + std::to_string(kMaxPictureSide) + " on each side)");
   job->cmyk = job->info.jpeg_color_space == JCS_CMYK || job->info.jpeg_color_space == JCS_YCCK;
   check(StartJpeg(job.get()));
 

@@ -1,7 +1,7 @@
 // Reading a picture file by its game path: find it whatever the letter case, read it whole, and
 // pick the decoder by the file's ending.
-#include "platform/file_descriptor.h"
 #include "platform/picture_decode.h"
+#include "platform/file_descriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

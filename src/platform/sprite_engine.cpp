@@ -67,7 +67,8 @@ void TSpriteEngine::SetSurface(Surface16* surface) {
 TDXSpriteEngine::TDXSpriteEngine(TDXDraw& draw)
     : draw_(draw),
       // The sprites live on across display changes; only the surface they draw on comes and goes.
-      surface_(draw.SurfaceListeners.Subscribe([this](bool up) { Engine.SetSurface(up ? &draw_.Surface() : nullptr); })) {
+      surface_(
+          draw.SurfaceListeners.Subscribe([this](bool up) { Engine.SetSurface(up ? &draw_.Surface() : nullptr); })) {
   if (draw.SurfaceReady()) Engine.SetSurface(&draw.Surface());
 }
 

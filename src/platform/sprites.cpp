@@ -69,12 +69,17 @@ bool TSprite::SetField(const std::string& name, double value) {
   if (WriteField(name, "X", X, value) || WriteField(name, "Y", Y, value) || WriteField(name, "Width", Width, value) ||
       WriteField(name, "Height", Height, value))
     return true;
-  if (name == "Depth") SetDepth(WholeFieldValue<int32_t>(name, value));
-  else if (name == "Visible") Visible = value != 0;
+  if (name == "Depth")
+    SetDepth(WholeFieldValue<int32_t>(name, value));
+  else if (name == "Visible")
+    Visible = value != 0;
   else if (name == "Killed") {
-    if (value != 0) Kill();
-    else if (killed_) throw std::invalid_argument("a killed sprite cannot come back");
-  } else return false;
+    if (value != 0)
+      Kill();
+    else if (killed_)
+      throw std::invalid_argument("a killed sprite cannot come back");
+  } else
+    return false;
   return true;
 }
 
@@ -120,8 +125,8 @@ bool TImageSprite::SetField(const std::string& name, double value) {
   return true;
 }
 
-bool PicturesMeet(const TPictureCollectionItem& a, int32_t ax, int32_t ay, const TPictureCollectionItem& b,
-                  int32_t bx, int32_t by) {
+bool PicturesMeet(const TPictureCollectionItem& a, int32_t ax, int32_t ay, const TPictureCollectionItem& b, int32_t bx,
+                  int32_t by) {
   PatternRect ra, rb;
   if (!FindPattern(a, 0, ra) || !FindPattern(b, 0, rb)) return false;
   const int64_t left = std::max<int64_t>(ax, bx), top = std::max<int64_t>(ay, by);

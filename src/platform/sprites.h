@@ -101,8 +101,8 @@ class TImageSprite : public TSprite {
 
 // True when the two pictures, placed with their top-left corners at a and b, share a pixel position
 // where neither holds its colour key. Reads the display copies; a picture without one has no pixels.
-bool PicturesMeet(const TPictureCollectionItem& a, int32_t ax, int32_t ay, const TPictureCollectionItem& b,
-                  int32_t bx, int32_t by);
+bool PicturesMeet(const TPictureCollectionItem& a, int32_t ax, int32_t ay, const TPictureCollectionItem& b, int32_t bx,
+                  int32_t by);
 
 class TSpriteEngine {
  public:

@@ -24,9 +24,7 @@ constexpr Rgb ExpandRgb565(uint16_t c) {
 using TColor = uint32_t;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
-constexpr uint16_t ColorTo565(TColor c) {
-  return Rgb565(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+constexpr uint16_t ColorTo565(TColor c) { return Rgb565(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 class Surface16 {
  public:

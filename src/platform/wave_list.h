@@ -33,7 +33,7 @@ struct TWaveCollectionItem {
   bool Looped = false;
   int MaxPlayingCount = 0;  // 0: no limit on voices
   std::vector<uint8_t> Wave;
-  int Plays = 0;  // how often the game has asked for it
+  int Plays = 0;   // how often the game has asked for it
   int sound = -1;  // the backend's handle, -1 without a device
 };
 

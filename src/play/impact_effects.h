@@ -31,8 +31,8 @@ class TEff2Sprite : public TImageSprite {
 
   double Angle = 0;  // 0 right, 45 up, 90 left, 99 left and a little down
   int32_t Speed = 0;
-  double FlightTime = 0;  // a hundredth of the move counts since launch
-  int32_t SparkKind = 0;  // picture "s1" to "s5"
+  double FlightTime = 0;   // a hundredth of the move counts since launch
+  int32_t SparkKind = 0;   // picture "s1" to "s5"
   int32_t FrameTicks = 0;  // moves since the picture was last picked
   int32_t OriginX = 0;
   int32_t OriginY = 0;

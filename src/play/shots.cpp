@@ -1,8 +1,8 @@
 #include "play/shots.h"
 
 #include "loop/game_state.h"
-#include "play/impact_effects.h"
 #include "platform/sprite_fields.h"
+#include "play/impact_effects.h"
 #include "play/targets.h"
 
 namespace zumbra {

@@ -15,10 +15,22 @@ void TargetStep(uint8_t direction, double step, double& x, double& y) {
     case 2: x -= step; break;
     case 3: y += step; break;
     case 4: y -= step; break;
-    case 5: x += step; y += step; break;
-    case 6: x -= step; y += step; break;
-    case 7: x -= step; y -= step; break;
-    case 8: x += step; y -= step; break;
+    case 5:
+      x += step;
+      y += step;
+      break;
+    case 6:
+      x -= step;
+      y += step;
+      break;
+    case 7:
+      x -= step;
+      y -= step;
+      break;
+    case 8:
+      x += step;
+      y -= step;
+      break;
     default: break;
   }
 }

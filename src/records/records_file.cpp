@@ -180,8 +180,7 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& folder, const std::
     const char* first = name.data() + prefix.size();
     pid_t writer = 0;
     const auto [stop, error] = std::from_chars(first, name.data() + name.size(), writer);
-    if (error != std::errc{} || stop == first || *stop != '-' || writer <= 0 || writer == ::getpid())
-      continue;
+    if (error != std::errc{} || stop == first || *stop != '-' || writer <= 0 || writer == ::getpid()) continue;
     if (::kill(writer, 0) == -1 && errno == ESRCH) ::unlink(it->path().c_str());
   }
 }

@@ -6,11 +6,11 @@
 #include "loop/screen_flow.h"
 #include "menus/cheat_codes.h"
 #include "menus/diagnostic_overlay.h"
+#include "menus/game_over.h"
 #include "menus/info_screens.h"
 #include "menus/main_menu.h"
 #include "menus/quit_question.h"
 #include "menus/records_table.h"
-#include "menus/game_over.h"
 #include "shell/main_form.h"
 
 namespace zumbra {

@@ -21,6 +21,4 @@ class TForm2 : public TForm {
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 };
 
-
-
 }  // namespace zumbra

@@ -4,6 +4,7 @@
 #include "audio/sound_effects.h"
 #include "loop/game_state.h"
 #include "menus/cheat_codes.h"
+#include "menus/game_over.h"
 #include "menus/info_screens.h"
 #include "menus/main_menu.h"
 #include "menus/quit_question.h"
@@ -11,7 +12,6 @@
 #include "platform/random.h"
 #include "play/shots.h"
 #include "play/waves.h"
-#include "menus/game_over.h"
 #include "records/records_file.h"
 #include "shell/picture_catalogue.h"
 

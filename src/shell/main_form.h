@@ -5,6 +5,7 @@
 // pictures and the surface, the play field, the menu context), so they never reach back up here.
 #include <cstdint>
 
+#include "menus/menu_context.h"
 #include "platform/controls.h"
 #include "platform/dx_draw.h"
 #include "platform/dx_input.h"
@@ -14,7 +15,6 @@
 #include "platform/media_player.h"
 #include "platform/sprites.h"
 #include "platform/wave_list.h"
-#include "menus/menu_context.h"
 #include "play/play_field.h"
 
 namespace zumbra {
@@ -99,6 +99,5 @@ class TMainForm : public TForm {
   void DisplayStartFallback();
   Subscription displayStartFallback_;
 };
-
 
 }  // namespace zumbra

@@ -43,7 +43,7 @@ DecodedPicture BuiltInPointer() {
   p.rgb.assign(kSize * kSize * 3, 141);
   // The classic arrow: a wedge down the left edge with a tail, black edged, white inside.
   auto inside = [](int x, int y) {
-    if (y < 17) return x <= y * 11 / 16;  // the wedge
+    if (y < 17) return x <= y * 11 / 16;                                // the wedge
     if (y < 26) return x >= 4 + (y - 17) / 2 && x <= 7 + (y - 17) / 2;  // the tail
     return false;
   };

@@ -31,11 +31,10 @@ std::pair<double, double> LuminanceRange(const DecodedPicture& picture, const Ar
 TEST(Layout, PanelIsLightUnderEveryReadOut) {
   DecodedPicture panel = ReadBuiltPicture("data\\interface\\panel.jpg");
   const Area kReadOut[] = {
-      {"points label", 55, 25, 96, 41},   {"points value", 51, 50, 115, 82},
-      {"hits label", 184, 25, 270, 41},   {"hits value", 201, 50, 265, 82},
-      {"misses label", 342, 25, 421, 41}, {"misses value", 351, 50, 415, 82},
-      {"escapes label", 485, 25, 574, 41}, {"escapes value", 517, 50, 549, 82},
-      {"level label", 695, 25, 760, 41},  {"level value", 717, 50, 749, 82},
+      {"points label", 55, 25, 96, 41},    {"points value", 51, 50, 115, 82},   {"hits label", 184, 25, 270, 41},
+      {"hits value", 201, 50, 265, 82},    {"misses label", 342, 25, 421, 41},  {"misses value", 351, 50, 415, 82},
+      {"escapes label", 485, 25, 574, 41}, {"escapes value", 517, 50, 549, 82}, {"level label", 695, 25, 760, 41},
+      {"level value", 717, 50, 749, 82},
   };
   for (const Area& area : kReadOut) EXPECT_GE(LuminanceRange(panel, area).first, 190) << area.what;
 }
@@ -67,8 +66,10 @@ TEST(Layout, QuitBannerFillsItsCorners) {
   const struct {
     const char* what;
     int x, y, edgeY;
-  } kCorners[] = {{"top left", 0, 0, 0}, {"top right", right, 0, 0},
-                  {"bottom left", 0, bottom, bottom}, {"bottom right", right, bottom, bottom}};
+  } kCorners[] = {{"top left", 0, 0, 0},
+                  {"top right", right, 0, 0},
+                  {"bottom left", 0, bottom, bottom},
+                  {"bottom right", right, bottom, bottom}};
   for (const auto& corner : kCorners) {
     const uint8_t* c = PixelAt(banner, corner.x, corner.y);
     const uint8_t* edge = PixelAt(banner, middle, corner.edgeY);
@@ -93,11 +94,9 @@ TEST(Layout, MenuPicturesLeaveCurtainsAndBulbsInView) {
     int left, top, slide;
   };
   const Placed kPlaced[] = {
-      {"data\\menu\\p1.bmp", 290, 130, 20}, {"data\\menu\\p2.bmp", 290, 180, 20},
-      {"data\\menu\\p3.bmp", 290, 230, 20}, {"data\\menu\\p4.bmp", 290, 280, 20},
-      {"data\\menu\\p5.bmp", 290, 330, 20}, {"data\\menu\\au.bmp", 290, 80, 0},
-      {"data\\menu\\read.bmp", 290, 80, 0}, {"data\\menu\\rec.bmp", 290, 80, 0},
-      {"data\\menu\\nz.bmp", 290, 380, 20},
+      {"data\\menu\\p1.bmp", 290, 130, 20}, {"data\\menu\\p2.bmp", 290, 180, 20}, {"data\\menu\\p3.bmp", 290, 230, 20},
+      {"data\\menu\\p4.bmp", 290, 280, 20}, {"data\\menu\\p5.bmp", 290, 330, 20}, {"data\\menu\\au.bmp", 290, 80, 0},
+      {"data\\menu\\read.bmp", 290, 80, 0}, {"data\\menu\\rec.bmp", 290, 80, 0},  {"data\\menu\\nz.bmp", 290, 380, 20},
   };
   for (const Placed& placed : kPlaced) {
     DecodedPicture picture = ReadBuiltPicture(placed.path);
@@ -142,9 +141,8 @@ TEST(Layout, KeyPointsAreVisible) {
     int x, y;
   };
   const Point kPoints[] = {
-      {"data\\cursors\\mouse.bmp", 1, 1},   {"data\\cursors\\mouse2.bmp", 24, 24},
-      {"data\\effects\\pu.bmp", 0, 0},      {"data\\effects\\pu.bmp", 3, 0},
-      {"data\\effects\\pu.bmp", 0, 3},      {"data\\effects\\pu.bmp", 3, 3},
+      {"data\\cursors\\mouse.bmp", 1, 1}, {"data\\cursors\\mouse2.bmp", 24, 24}, {"data\\effects\\pu.bmp", 0, 0},
+      {"data\\effects\\pu.bmp", 3, 0},    {"data\\effects\\pu.bmp", 0, 3},       {"data\\effects\\pu.bmp", 3, 3},
       {"data\\effects\\pu.bmp", 1, 2},
   };
   for (const Point& p : kPoints) {

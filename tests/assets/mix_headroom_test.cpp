@@ -83,8 +83,8 @@ std::vector<double> Burst(const std::vector<std::vector<double>>& pattern, size_
 // loudest sample of the same sign. The music's rate is a whole multiple of the effects' rate;
 // each effect sample is held for that many music frames.
 double PeakOverMusic(const Music& music, const std::vector<double>& burst) {
-  const auto top = std::max_element(burst.begin(), burst.end(),
-                                    [](double a, double b) { return std::abs(a) < std::abs(b); });
+  const auto top =
+      std::max_element(burst.begin(), burst.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
   const auto loudest = static_cast<long>(*top < 0 ? music.lowest : music.highest);
   const long frames = static_cast<long>(music.samples.size()) / music.channels;
   const long hold = music.rate / kEffectRate;
@@ -126,8 +126,7 @@ TEST_P(Bursts, OverTheMusicStayUnderFullScale) {
     if (peak > worst) worst = peak, worstMs = ms;
     worstBurst = std::max(worstBurst, Peak(burst));
   }
-  EXPECT_LT(worst, kCeiling) << "ten, one every " << worstMs << " ms, over our music: " << Decibels(worst)
-                             << " dBFS";
+  EXPECT_LT(worst, kCeiling) << "ten, one every " << worstMs << " ms, over our music: " << Decibels(worst) << " dBFS";
   // A player's own music file may use its whole range, up to full scale.
   const double anyMusic = worstBurst + MixerGain(kMusicVolume);
   EXPECT_LT(anyMusic, kCeiling) << "over a full-scale music file: " << Decibels(anyMusic) << " dBFS";

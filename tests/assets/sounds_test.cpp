@@ -91,9 +91,7 @@ TEST(Music, IsALoopThatRunsIntoItsOwnStart) {
   EXPECT_LE(seconds, 90.0);
 
   // The jump from the last sample back to the first is no bigger than the steps inside the tune.
-  auto sample = [&](size_t frame) {
-    return static_cast<int16_t>(Le16(wave, 44 + frame * 2 * channels));
-  };
+  auto sample = [&](size_t frame) { return static_cast<int16_t>(Le16(wave, 44 + frame * 2 * channels)); };
   long total = 0;
   for (size_t i = 1; i < frames; ++i) total += std::abs(sample(i) - sample(i - 1));
   const double typicalStep = static_cast<double>(total) / (frames - 1);

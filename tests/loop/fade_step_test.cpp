@@ -43,21 +43,21 @@ TEST_P(FadeStepTest, Steps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FadeStepTest,
-    ::testing::Values(
-        Case{"rising", 1, 240, 0, 0, 250, 1, 0, false}, Case{"full stays full", 1, 250, 0, 0, 250, 1, 0, false},
-        Case{"rising from a fresh display", 1, 0, 0, 0, 10, 1, 0, false},
-        Case{"falling", 0, 250, 0, 6, 240, 0, 0, false},
-        Case{"the fall ends on the help screen", 0, 10, 0, 6, 0, 1, 6, false},
-        Case{"the fall ends on the records screen", 0, 10, 0, 7, 0, 1, 7, false},
-        Case{"start-up: the menu rises", 0, 0, 0, 0, 0, 1, 0, false},
-        Case{"back to the menu", 0, 10, 5, 0, 0, 1, 0, false},
-        Case{"into play: the switch, and the level stays", 0, 10, 0, 1, 0, 0, 1, true},
-        Case{"back into play after no", 0, 10, 2, 1, 0, 0, 1, true},
-        Case{"play goes on at 0 without a switch", 0, 0, 1, 1, 0, 0, 1, false},
-        Case{"Escape takes effect without a fade", 0, 0, 1, 2, 0, 1, 2, false},
-        Case{"game over stays at 0", 0, 0, 1, 15, 0, 0, 15, false},
-        Case{"after yes the menu comes next", 0, 0, 2, 0, 0, 1, 0, false},
-        Case{"a fall that has not ended changes nothing", 0, 20, 7, 0, 10, 0, 7, false}));
+    ::testing::Values(Case{"rising", 1, 240, 0, 0, 250, 1, 0, false},
+                      Case{"full stays full", 1, 250, 0, 0, 250, 1, 0, false},
+                      Case{"rising from a fresh display", 1, 0, 0, 0, 10, 1, 0, false},
+                      Case{"falling", 0, 250, 0, 6, 240, 0, 0, false},
+                      Case{"the fall ends on the help screen", 0, 10, 0, 6, 0, 1, 6, false},
+                      Case{"the fall ends on the records screen", 0, 10, 0, 7, 0, 1, 7, false},
+                      Case{"start-up: the menu rises", 0, 0, 0, 0, 0, 1, 0, false},
+                      Case{"back to the menu", 0, 10, 5, 0, 0, 1, 0, false},
+                      Case{"into play: the switch, and the level stays", 0, 10, 0, 1, 0, 0, 1, true},
+                      Case{"back into play after no", 0, 10, 2, 1, 0, 0, 1, true},
+                      Case{"play goes on at 0 without a switch", 0, 0, 1, 1, 0, 0, 1, false},
+                      Case{"Escape takes effect without a fade", 0, 0, 1, 2, 0, 1, 2, false},
+                      Case{"game over stays at 0", 0, 0, 1, 15, 0, 0, 15, false},
+                      Case{"after yes the menu comes next", 0, 0, 2, 0, 0, 1, 0, false},
+                      Case{"a fall that has not ended changes nothing", 0, 20, 7, 0, 10, 0, 7, false}));
 
 TEST(FadeStep, ASwitchThatFailsLeavesTheScreenAsItWas) {
   Game = GameState{};

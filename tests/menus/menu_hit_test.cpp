@@ -30,17 +30,16 @@ TEST_P(MenuItemAtTest, FindsTheItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MenuItemAtTest,
-    ::testing::Values(Case{"left edge line", &kSeparate, 290, 150, 0}, Case{"just inside the left", &kSeparate, 291, 150, 1},
-                      Case{"just inside the right", &kSeparate, 589, 150, 1},
-                      Case{"right edge line", &kSeparate, 590, 150, 0}, Case{"top edge line", &kSeparate, 400, 130, 0},
-                      Case{"bottom edge line", &kSeparate, 400, 174, 0},
-                      Case{"gap between items", &kSeparate, 400, 178, 0}, Case{"item 5", &kSeparate, 400, 352, 5},
-                      Case{"left of the items, where a slid item is drawn", &kSeparate, 280, 150, 0},
-                      Case{"off the surface", &kSeparate, -100, -100, 0},
-                      Case{"overlap of items 1 and 2", &kOverlapping, 400, 200, 2},
-                      Case{"overlap of items 4 and 5", &kOverlapping, 400, 350, 5},
-                      Case{"item 1 alone", &kOverlapping, 400, 150, 1},
-                      Case{"item 5 reaches below its usual end", &kOverlapping, 400, 400, 5}));
+    ::testing::Values(
+        Case{"left edge line", &kSeparate, 290, 150, 0}, Case{"just inside the left", &kSeparate, 291, 150, 1},
+        Case{"just inside the right", &kSeparate, 589, 150, 1}, Case{"right edge line", &kSeparate, 590, 150, 0},
+        Case{"top edge line", &kSeparate, 400, 130, 0}, Case{"bottom edge line", &kSeparate, 400, 174, 0},
+        Case{"gap between items", &kSeparate, 400, 178, 0}, Case{"item 5", &kSeparate, 400, 352, 5},
+        Case{"left of the items, where a slid item is drawn", &kSeparate, 280, 150, 0},
+        Case{"off the surface", &kSeparate, -100, -100, 0},
+        Case{"overlap of items 1 and 2", &kOverlapping, 400, 200, 2},
+        Case{"overlap of items 4 and 5", &kOverlapping, 400, 350, 5}, Case{"item 1 alone", &kOverlapping, 400, 150, 1},
+        Case{"item 5 reaches below its usual end", &kOverlapping, 400, 400, 5}));
 
 TEST(MenuItemAt, AnItemWithoutAPictureIsNeverHit) {
   Sizes sizes = kSeparate;

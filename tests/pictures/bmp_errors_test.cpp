@@ -12,8 +12,10 @@ namespace zumbra::test {
 namespace {
 
 const BmpShape kGood24 = {.pixels = Rows({{0xFF, 0, 0, 0xFF, 0xFF, 0xFF}, {0, 0, 0xFF, 0, 0xFF, 0}})};
-const BmpShape kGood8 = {.bitsPerPixel = 8, .coloursUsed = 4, .palette = {0xFF0000, 0xFF00, 0xFF, 0xFFFFFF},
-                        .pixels = Rows({{2, 3}, {0, 1}})};
+const BmpShape kGood8 = {.bitsPerPixel = 8,
+                         .coloursUsed = 4,
+                         .palette = {0xFF0000, 0xFF00, 0xFF, 0xFFFFFF},
+                         .pixels = Rows({{2, 3}, {0, 1}})};
 
 std::vector<uint8_t> Spoilt(const BmpShape& shape, const std::function<void(std::vector<uint8_t>&)>& spoil) {
   std::vector<uint8_t> bytes = BuildBmp(shape);
@@ -22,21 +24,27 @@ std::vector<uint8_t> Spoilt(const BmpShape& shape, const std::function<void(std:
 }
 
 BmpShape Rle8(int32_t height, std::vector<uint8_t> stream) {
-  return {.width = 4, .height = height, .bitsPerPixel = 8, .compression = 1, .palette = {0, 0xFF0000},
+  return {.width = 4,
+          .height = height,
+          .bitsPerPixel = 8,
+          .compression = 1,
+          .palette = {0, 0xFF0000},
           .pixels = std::move(stream)};
 }
 
 std::vector<RefusedCase> BadCases() {
-  auto field = [](size_t at, uint32_t value) {
-    return [=](std::vector<uint8_t>& b) { Put32(b, at, value); };
-  };
+  auto field = [](size_t at, uint32_t value) { return [=](std::vector<uint8_t>& b) { Put32(b, at, value); }; };
   auto cutTo = [](size_t size) { return [=](std::vector<uint8_t>& b) { b.resize(size); }; };
   return {
       {"empty file", {}, "the file is empty"},
       {"just the signature", {'B', 'M'}, "not a Windows bitmap"},
       {"another kind of file", Spoilt(kGood24, [](auto& b) { b[0] = 0x89; }), "not a Windows bitmap"},
       {"header claims 30000x30000",
-       Spoilt(kGood24, [](auto& b) { Put32(b, kWidthField, 30000); Put32(b, kHeightField, 30000); }),
+       Spoilt(kGood24,
+              [](auto& b) {
+                Put32(b, kWidthField, 30000);
+                Put32(b, kHeightField, 30000);
+              }),
        "30000x30000 is out of range"},
       {"width 0", Spoilt(kGood24, field(kWidthField, 0)), "out of range"},
       {"width 8193", Spoilt(kGood24, field(kWidthField, 8193)), "out of range"},
@@ -51,18 +59,20 @@ std::vector<RefusedCase> BadCases() {
       {"bit fields at 24 bits", Spoilt(kGood24, field(kCompressionField, 3)), "does not go with 24 bits"},
       {"top-down RLE8", BuildBmp(Rle8(-1, {4, 1, 0, 1})), "top-down"},
       {"colour mask with gaps",
-       BuildBmp({.height = 1, .bitsPerPixel = 16, .compression = 3, .masks = {0xF00F, 0x07E0, 0x001F},
+       BuildBmp({.height = 1,
+                 .bitsPerPixel = 16,
+                 .compression = 3,
+                 .masks = {0xF00F, 0x07E0, 0x001F},
                  .pixels = {0, 0, 0, 0}}),
        "gaps"},
       {"colour masks cut short", BuildBmp({.bitsPerPixel = 16, .compression = 3}), "masks are cut short"},
       {"pixel data beyond the end", Spoilt(kGood24, field(kPixelOffsetField, 1000)), "beyond the end"},
-      {"pixel rows cut short",
-       Spoilt(kGood24, [](auto& b) { b.erase(b.end() - 3, b.end()); }), "pixel data goes beyond the end"},
+      {"pixel rows cut short", Spoilt(kGood24, [](auto& b) { b.erase(b.end() - 3, b.end()); }),
+       "pixel data goes beyond the end"},
       {"pixel data inside the header", Spoilt(kGood24, field(kPixelOffsetField, 20)), "overlaps the header"},
       {"palette of 300 colours at 8 bits", Spoilt(kGood8, field(kColoursUsedField, 300)), "too large"},
       {"palette beyond the end of the file", Spoilt(kGood8, cutTo(54 + 6)), "palette goes beyond the end"},
-      {"palette running into the pixels", Spoilt(kGood8, field(kPixelOffsetField, 54 + 8)),
-       "overlaps the pixel data"},
+      {"palette running into the pixels", Spoilt(kGood8, field(kPixelOffsetField, 54 + 8)), "overlaps the pixel data"},
       {"RLE stops before the picture is done", BuildBmp(Rle8(2, {4, 1, 0, 0})), "cut short"},
       {"RLE literal cut short", BuildBmp(Rle8(1, {0, 4, 1, 1})), "cut short"},
       {"RLE move cut short", BuildBmp(Rle8(1, {0, 2, 1})), "cut short"},

@@ -49,8 +49,10 @@ std::vector<GoodJpeg> GoodJpegs() {
       {"baseline colour", {.fullColourPlanes = true, .samples = Quarters(32, kRgbQuarters)}, kRgbQuarters},
       {"baseline colour, halved colour planes", {.samples = Quarters(32, kRgbQuarters)}, kRgbQuarters, 2},
       {"progressive colour",
-       {.progressive = true, .fullColourPlanes = true, .samples = Quarters(32, kRgbQuarters)}, kRgbQuarters},
-      {"grey", {.space = JCS_GRAYSCALE, .components = 1, .samples = Quarters(32, greys)},
+       {.progressive = true, .fullColourPlanes = true, .samples = Quarters(32, kRgbQuarters)},
+       kRgbQuarters},
+      {"grey",
+       {.space = JCS_GRAYSCALE, .components = 1, .samples = Quarters(32, greys)},
        {Sample{0, 0, 0}, Sample{85, 85, 85}, Sample{170, 170, 170}, Sample{255, 255, 255}}},
       {"Adobe CMYK", {.space = JCS_CMYK, .components = 4, .samples = Quarters(32, inks)}, kRgbQuarters},
   };
@@ -105,8 +107,8 @@ std::vector<uint8_t> FirstPart(const std::vector<uint8_t>& bytes, size_t size) {
 // Where the reason is libjpeg's own, its wording is not pinned.
 std::vector<RefusedCase> BadJpegs() {
   const std::vector<uint8_t> good = EncodeJpeg({.samples = Quarters(32, kRgbQuarters)});
-  const std::vector<uint8_t> progressive = EncodeJpeg(
-      {.progressive = true, .fullColourPlanes = true, .samples = Quarters(32, kRgbQuarters)});
+  const std::vector<uint8_t> progressive =
+      EncodeJpeg({.progressive = true, .fullColourPlanes = true, .samples = Quarters(32, kRgbQuarters)});
   JpegSource wide{.width = 9000, .height = 1};
   wide.samples.assign(9000 * 3, 128);
   return {

@@ -35,8 +35,7 @@ inline std::vector<uint8_t> EncodeJpeg(const JpegSource& source) {
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, source.quality, TRUE);
   if (source.fullColourPlanes)
-    for (int i = 0; i < info.num_components; ++i)
-      info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+    for (int i = 0; i < info.num_components; ++i) info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
   if (source.progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   const size_t stride = static_cast<size_t>(source.width) * static_cast<size_t>(source.components);

@@ -34,8 +34,8 @@ class PictureFile : public testing::Test {
 
   static void Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
     fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
   static std::vector<uint8_t> SmallBmp() {
@@ -97,8 +97,7 @@ TEST_F(PictureFile, MissingFileGivesTheOpenErrorWithTheSystemsReason) {
 
 TEST_F(PictureFile, FolderNamedLikeAPictureCannotBeOpened) {
   fs::create_directories("data/menu/p1.bmp");
-  EXPECT_EQ(MessageOf<EFOpenError>("data\\menu\\p1.bmp"),
-            "Cannot open file \"data\\menu\\p1.bmp\". Is a directory");
+  EXPECT_EQ(MessageOf<EFOpenError>("data\\menu\\p1.bmp"), "Cannot open file \"data\\menu\\p1.bmp\". Is a directory");
 }
 
 TEST_F(PictureFile, UnknownEndingIsRefusedWithTheFileNamed) {
@@ -106,11 +105,9 @@ TEST_F(PictureFile, UnknownEndingIsRefusedWithTheFileNamed) {
   Write("data/menu/p1", SmallBmp());
   EXPECT_EQ(MessageOf<EInvalidGraphic>("data\\menu\\p1.png"),
             "Invalid picture file \"data\\menu\\p1.png\": unknown picture file extension (.png)");
-  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"data\\menu\\p1\": ",
-                      MessageOf<EInvalidGraphic>("data\\menu\\p1"));
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"data\\menu\\p1\": ", MessageOf<EInvalidGraphic>("data\\menu\\p1"));
   // The ending decides even for a file that is not there.
-  EXPECT_PRED_FORMAT2(testing::IsSubstring, "(.gif)",
-                      MessageOf<EInvalidGraphic>("data\\menu\\none.gif"));
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "(.gif)", MessageOf<EInvalidGraphic>("data\\menu\\none.gif"));
 }
 
 TEST_F(PictureFile, ContentThatDoesNotMatchTheEndingIsADecodingError) {
@@ -119,10 +116,9 @@ TEST_F(PictureFile, ContentThatDoesNotMatchTheEndingIsADecodingError) {
   Write("data/menu/empty.bmp", {});
   EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"data\\menu\\p1.bmp\": not a Windows bitmap",
                       MessageOf<EInvalidGraphic>("data\\menu\\p1.bmp"));
-  EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"data\\menu\\mnu001.jpg\": ",
-                      MessageOf<EInvalidGraphic>("data\\menu\\mnu001.jpg"));
-  EXPECT_PRED_FORMAT2(testing::IsSubstring, "the file is empty",
-                      MessageOf<EInvalidGraphic>("data\\menu\\empty.bmp"));
+  EXPECT_PRED_FORMAT2(testing::IsSubstring,
+                      "\"data\\menu\\mnu001.jpg\": ", MessageOf<EInvalidGraphic>("data\\menu\\mnu001.jpg"));
+  EXPECT_PRED_FORMAT2(testing::IsSubstring, "the file is empty", MessageOf<EInvalidGraphic>("data\\menu\\empty.bmp"));
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ TEST_F(DisplayFixture, FullScreenTakesTheDisplaySizeAndAWindowTheLastReleasedOne
   EXPECT_FALSE(Shown().fullScreen);
   EXPECT_EQ(Shown().clientWidth, 800);
   // Every re-initialisation releases first; listeners hear before the owner's handlers.
-  EXPECT_EQ(heard, (std::vector<std::string>{"up", "init", "down", "final", "up", "init", "down", "final", "up",
-                                             "init"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"up", "init", "down", "final", "up", "init", "down", "final", "up", "init"}));
 }
 
 TEST_F(DisplayFixture, AModeThatCannotBeSetRaisesTheDisplayError) {

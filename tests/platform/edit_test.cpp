@@ -42,7 +42,9 @@ TEST(EditBox, MaxLengthCountsCharactersNotBytes) {
 
 TEST(EditBox, ControlCharactersTypeNothing) {
   TEdit edit;
-  Type(edit, U"ab\r\x1b\t\x7f" U"c");
+  Type(edit,
+       U"ab\r\x1b\t\x7f"
+       U"c");
   EXPECT_EQ(edit.Text(), "abc");
 }
 

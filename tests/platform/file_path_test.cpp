@@ -31,11 +31,9 @@ TEST_F(InTempDir, GamePathsMatchWithoutRegardToLetterCase) {
     const char* expected;
   };
   for (const Case& c : {Case{"Data\\Music\\Zumbra3.wav", "data/Music/Zumbra3.wav"},
-                        Case{"DATA\\MENU\\P1.BMP", "data/menu/p1.bmp"},
-                        Case{"data\\menu\\p1.bmp", "data/menu/p1.bmp"},
-                        Case{"data\\zu3.zu3", "data/zu3.zu3"},          // not there: kept as written
-                        Case{"Data\\Nothing\\X.bmp", "data/Nothing/X.bmp"},
-                        Case{"/tmp", "/tmp"}}) {
+                        Case{"DATA\\MENU\\P1.BMP", "data/menu/p1.bmp"}, Case{"data\\menu\\p1.bmp", "data/menu/p1.bmp"},
+                        Case{"data\\zu3.zu3", "data/zu3.zu3"},  // not there: kept as written
+                        Case{"Data\\Nothing\\X.bmp", "data/Nothing/X.bmp"}, Case{"/tmp", "/tmp"}}) {
     EXPECT_EQ(MapGamePath(c.game), fs::path(c.expected)) << c.game;
   }
 }

@@ -20,13 +20,19 @@ TEST(Utf8, DecodesWellFormedTextAndReplacesEachBrokenByte) {
       {"two bytes (Cyrillic)", "Вася", U"Вася"},
       {"three bytes", "\xE2\x82\xAC", U"\u20AC"},
       {"four bytes", "\xF0\x9F\x8E\xAF", U"\U0001F3AF"},
-      {"a stray continuation byte", "a\x80" "b", U"a\uFFFDb"},
+      {"a stray continuation byte",
+       "a\x80"
+       "b",
+       U"a\uFFFDb"},
       {"an overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
       {"an overlong three-byte form", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
       {"a surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"cut short at the end", "ok\xD0", U"ok\uFFFD"},
-      {"cut short before another character", "\xE2\x82" "a", U"\uFFFD\uFFFDa"},
+      {"cut short before another character",
+       "\xE2\x82"
+       "a",
+       U"\uFFFD\uFFFDa"},
       {"a byte no sequence begins with", "\xFF", U"\uFFFD"},
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.what;

@@ -42,12 +42,12 @@ TEST_P(EscapeTest, MoreThanAHundredPixelsOut) {
   EXPECT_EQ(HasEscaped(e.x, e.y, 800, 600), e.escaped) << e.x << ", " << e.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, EscapeTest,
-    ::testing::Values(Escape{900, 300, false}, Escape{900.001, 300, true}, Escape{-100, 300, false},
-                      Escape{-100.001, 300, true}, Escape{400, -100, false}, Escape{400, -100.001, true},
-                      Escape{400, 700, false}, Escape{400, 700.001, true}, Escape{-70, -70, false},
-                      Escape{800, 530, false}));
+INSTANTIATE_TEST_SUITE_P(Edges, EscapeTest,
+                         ::testing::Values(Escape{900, 300, false}, Escape{900.001, 300, true},
+                                           Escape{-100, 300, false}, Escape{-100.001, 300, true},
+                                           Escape{400, -100, false}, Escape{400, -100.001, true},
+                                           Escape{400, 700, false}, Escape{400, 700.001, true}, Escape{-70, -70, false},
+                                           Escape{800, 530, false}));
 
 TEST(EscapeTest, UsesTheClientSizeItIsGiven) {
   EXPECT_TRUE(HasEscaped(741, 0, 640, 480));

@@ -36,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Corners, CornerStart,
 
 struct Edge {
   uint8_t direction;
-  int32_t fixedAt;       // the coordinate that does not vary
-  bool randomIsY;        // the random value runs along y (left and right edges)
-  int32_t randomBelow;   // the range it is drawn from
+  int32_t fixedAt;      // the coordinate that does not vary
+  bool randomIsY;       // the random value runs along y (left and right edges)
+  int32_t randomBelow;  // the range it is drawn from
 };
 
 class EdgeStart : public ::testing::TestWithParam<Edge> {};
@@ -58,7 +58,7 @@ TEST_P(EdgeStart, OneRandomValueAlongTheEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, EdgeStart,
-                         ::testing::Values(Edge{1, -50, true, 450},   // not -70: nearer than the corners
+                         ::testing::Values(Edge{1, -50, true, 450},  // not -70: nearer than the corners
                                            Edge{2, 800, true, 450}, Edge{3, -70, false, 730},
                                            Edge{4, 530, false, 730}));  // under the panel
 

@@ -52,8 +52,7 @@ TEST(RecordsKillTest, KilledWriterLeavesOldOrNewTable) {
     ASSERT_TRUE(WIFSIGNALED(status));
 
     const std::string bytes = ReadBytes(file);
-    ASSERT_TRUE(bytes == oldBytes || bytes == newBytes)
-        << "round " << round << ": " << bytes.size() << " bytes";
+    ASSERT_TRUE(bytes == oldBytes || bytes == newBytes) << "round " << round << ": " << bytes.size() << " bytes";
     (bytes == oldBytes ? sawOld : sawNew)++;
     leftovers += static_cast<int>(folder.Entries().size()) - 1;
   }

@@ -16,9 +16,9 @@ namespace {
 struct LogCase {
   const char* what;
   std::function<void(const TempFolder&)> arrange;  // the folder as the case finds it
-  std::string file;                                 // the records file, inside the folder
-  bool save;                                        // a save, else a read
-  std::string said;                                 // what the line must hold; empty: no line at all
+  std::string file;                                // the records file, inside the folder
+  bool save;                                       // a save, else a read
+  std::string said;                                // what the line must hold; empty: no line at all
 };
 
 TEST(RecordsLogTest, FailuresLeaveALineAndTheFirstGameDoesNot) {

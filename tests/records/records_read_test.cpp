@@ -32,8 +32,7 @@ std::vector<std::string> FullTableLines() {
 std::vector<Entry> FullTable() {
   std::vector<Entry> entries;
   for (int place = 1; place <= 10; ++place)
-    entries.push_back(
-        {place == 1 ? "Вася" : "Name" + std::to_string(place), 1100 - place * 100, place, -place});
+    entries.push_back({place == 1 ? "Вася" : "Name" + std::to_string(place), 1100 - place * 100, place, -place});
   return entries;
 }
 
@@ -60,8 +59,7 @@ TEST(RecordsReadTest, OddFiles) {
   lacking.erase(lacking.begin() + 4);  // the name of place 2
   // From place 2 on, each name is the score line, and each last number is the next name ("Name3"...), so 0.
   std::vector<Entry> shifted = {FullTable()[0]};
-  for (int place = 2; place <= 10; ++place)
-    shifted.push_back({std::to_string(1100 - place * 100), place, -place, 0});
+  for (int place = 2; place <= 10; ++place) shifted.push_back({std::to_string(1100 - place * 100), place, -place, 0});
 
   const std::string full = Lines(FullTableLines());
   const FileCase cases[] = {
@@ -78,13 +76,13 @@ TEST(RecordsReadTest, OddFiles) {
       {"name with spaces at both ends", Lines({"  Ann  ", "50", "0", "0"}), {{"  Ann  ", 50}}},
       {"blank name", Lines({"", "50", "0", "0", "Bob", "40", "0", "0"}), {{"", 50}, {"Bob", 40}}},
       {"lacking one name line", Lines(lacking), shifted},
-      {"non-numeric number",
-       Lines({"Ann", "12abc", "7", "8", "Bob", "40", "0", "0"}),
-       {{"Ann", 0, 7, 8}, {"Bob", 40}}},
+      {"non-numeric number", Lines({"Ann", "12abc", "7", "8", "Bob", "40", "0", "0"}), {{"Ann", 0, 7, 8}, {"Bob", 40}}},
       {"second token on a number line", Lines({"Ann", "50 60", "7", "8"}), {{"Ann", 50, 7, 8}}},
-      {"Ctrl-Z after a place", Lines({"Ann", "50", "1", "2"}) + CtrlZ + Lines({"Bob", "40", "0", "0"}),
+      {"Ctrl-Z after a place",
+       Lines({"Ann", "50", "1", "2"}) + CtrlZ + Lines({"Bob", "40", "0", "0"}),
        {{"Ann", 50, 1, 2}}},
-      {"Ctrl-Z inside a name", Lines({"Ann", "50", "1", "2"}) + "Bo" + CtrlZ + "b\r\n40\r\n",
+      {"Ctrl-Z inside a name",
+       Lines({"Ann", "50", "1", "2"}) + "Bo" + CtrlZ + "b\r\n40\r\n",
        {{"Ann", 50, 1, 2}, {"Bo"}}},
       {"Ctrl-Z inside a number", "Ann\r\n5" + CtrlZ + "0\r\n1\r\n", {{"Ann", 5}}},
       {"NUL inside a name", Lines({std::string("A\0B", 3), "50", "0", "0"}), {{std::string("A\0B", 3), 50}}},
@@ -92,12 +90,8 @@ TEST(RecordsReadTest, OddFiles) {
       {"lone CR inside a name", Lines({"A\rB", "50", "0", "0"}), {{"A\rB", 50}}},
       {"CR before CR LF", Lines({"Ann\r", "50", "0", "0"}), {{"Ann\r", 50}}},
       {"unassigned byte", Lines({"A\x98", "50", "0", "0"}), {{"A\uFFFD", 50}}},
-      {"1 MB name line",
-       Lines({Megabyte, "50", "1", "2", "Bob", "40", "0", "0"}),
-       {{Megabyte, 50, 1, 2}, {"Bob", 40}}},
-      {"1 MB number line",
-       Lines({"Ann", Megabyte, "7", "8", "Bob", "40", "0", "0"}),
-       {{"Ann", 0, 7, 8}, {"Bob", 40}}},
+      {"1 MB name line", Lines({Megabyte, "50", "1", "2", "Bob", "40", "0", "0"}), {{Megabyte, 50, 1, 2}, {"Bob", 40}}},
+      {"1 MB number line", Lines({"Ann", Megabyte, "7", "8", "Bob", "40", "0", "0"}), {{"Ann", 0, 7, 8}, {"Bob", 40}}},
       {"1 MB of blanks before a number",
        Lines({"Ann", std::string(1 << 20, ' ') + "50", "7", "8"}),
        {{"Ann", 50, 7, 8}}},

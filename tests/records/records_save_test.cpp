@@ -171,12 +171,10 @@ TEST(RecordsSaveTest, RemovesTemporaryFilesOfEndedSaves) {
   TempFolder folder;
   const std::string abandoned = "zu3.zu3." + std::to_string(gone) + "-0.tmp";
   const std::string live = "zu3.zu3." + std::to_string(::getppid()) + "-3.tmp";
-  for (const std::string& name :
-       {abandoned, live, std::string("zu3.zu3.notes.tmp"), std::string("other.1-0.tmp")})
+  for (const std::string& name : {abandoned, live, std::string("zu3.zu3.notes.tmp"), std::string("other.1-0.tmp")})
     WriteBytes(folder / name, "half a table");
   ASSERT_TRUE(SaveRecordsTo(folder / "zu3.zu3", CyrillicTable()));
-  EXPECT_EQ(folder.Entries(),
-            (std::vector<std::string>{"other.1-0.tmp", "zu3.zu3", live, "zu3.zu3.notes.tmp"}));
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"other.1-0.tmp", "zu3.zu3", live, "zu3.zu3.notes.tmp"}));
 }
 
 // The game's own name of the file, relative to the current folder and in any letter case.

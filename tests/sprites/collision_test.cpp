@@ -134,12 +134,9 @@ TEST(PicturesMeet, OnlyPixelsVisibleInBothCount) {
     bool meet;
   };
   const Case cases[] = {
-      {"block over the ring's left side", block, -1, 0, true},
-      {"block in the hole", block, 1, 1, false},
-      {"block meeting only a transparent corner", block, -1, -1, false},
-      {"block beside the ring", block, 4, 0, false},
-      {"a picture of nothing but its key", keyOnly, 0, 0, false},
-      {"an empty item", empty, 0, 0, false},
+      {"block over the ring's left side", block, -1, 0, true},           {"block in the hole", block, 1, 1, false},
+      {"block meeting only a transparent corner", block, -1, -1, false}, {"block beside the ring", block, 4, 0, false},
+      {"a picture of nothing but its key", keyOnly, 0, 0, false},        {"an empty item", empty, 0, 0, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PicturesMeet(ring, 0, 0, c.other, c.x, c.y), c.meet) << c.name;

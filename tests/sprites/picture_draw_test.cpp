@@ -21,11 +21,7 @@ Surface16 DrawnByHand(const TPictureCollectionItem& item, Surface16 surface, int
 }
 
 const std::vector<std::string> kHoles = {
-    "..rrrr..",
-    ".rggggr.",
-    "rg.ww.gr",
-    "rgbbbbgr",
-    ".r.kk.r.",
+    "..rrrr..", ".rggggr.", "rg.ww.gr", "rgbbbbgr", ".r.kk.r.",
 };
 
 TEST(DrawPicture, AgreesWithPixelByPixelDrawingAtEveryPlacement) {
@@ -124,10 +120,10 @@ TEST(BlendPicture, ScalesThePictureToTheRectangle) {
   BlendPicture(item, surface, 1, 1, 5, 5, 255, 0);
   const uint16_t r = Letter565('r'), g = Letter565('g'), b = Letter565('b');
   EXPECT_EQ(Pixels(surface), (std::vector<uint16_t>{back, back, back, back, back,  //
-                                                    back, r, r, g, g,              //
-                                                    back, r, r, g, g,              //
-                                                    back, back, back, b, b,        //
-                                                    back, back, back, b, b}));
+                                                    back, r,    r,    g,    g,     //
+                                                    back, r,    r,    g,    g,     //
+                                                    back, back, back, b,    b,     //
+                                                    back, back, back, b,    b}));
   // Shrunk to one pixel, the top-left pixel stands for the whole picture.
   Surface16 one = Backing(1, 1);
   BlendPicture(item, one, 0, 0, 1, 1, 255, 0);

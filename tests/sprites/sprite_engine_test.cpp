@@ -115,8 +115,10 @@ TEST(SpriteEngine, BoundsTruncateTowardZero) {
       {2.9, 3.99, {2, 3, 12, 7}},
       {-0.5, -0.99, {0, 0, 10, 4}},
       {-1.7, -100.2, {-1, -100, 9, -96}},
-      {1e12, -1e12, {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
-                     std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min() + 4}},
+      {1e12,
+       -1e12,
+       {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+        std::numeric_limits<int32_t>::min() + 4}},
       {std::nan(""), 0, {0, 0, 10, 4}},
   };
   for (const Case& c : cases) {
@@ -242,8 +244,14 @@ TEST(SpriteEngine, FieldsReadAndWriteByName) {
   EXPECT_TRUE(a.PixelExact);
   EXPECT_EQ(Names(engine.DrawList()), (std::vector<std::string>{"B", "A"})) << "a depth set by name re-sorts";
   double value = 0;
-  for (auto [name, expected] : {std::pair{"X", -2.5}, {"Y", 0.0}, {"Width", 64.0}, {"Height", 0.0}, {"Depth", 3.0},
-                                {"Visible", 0.0}, {"Killed", 0.0}, {"PixelExact", 1.0}}) {
+  for (auto [name, expected] : {std::pair{"X", -2.5},
+                                {"Y", 0.0},
+                                {"Width", 64.0},
+                                {"Height", 0.0},
+                                {"Depth", 3.0},
+                                {"Visible", 0.0},
+                                {"Killed", 0.0},
+                                {"PixelExact", 1.0}}) {
     ASSERT_TRUE(a.Field(name, value)) << name;
     EXPECT_EQ(value, expected) << name;
   }

@@ -11,11 +11,11 @@
 #include "loop/read_out.h"
 #include "menus/cheat_console_form.h"
 #include "menus/diagnostic_overlay.h"
+#include "menus/name_entry_form.h"
 #include "menus/records_table.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless_backend.h"
-#include "menus/name_entry_form.h"
 #include "shell/loading_form.h"
 
 namespace zumbra {
@@ -128,9 +128,8 @@ TEST_F(TextPlacesTest, PlayFieldReadOut) {
   for (size_t i = 0; i < n; ++i) {
     const ReadOutColumn& column = kReadOutColumns[i];
     const bool last = i + 1 == n;
-    places.push_back({std::string("label ") + column.label, TimesNewRoman(12, true), column.labelX,
-                      kReadOutLabelY, column.label, last ? kScreenWidth : kReadOutColumns[i + 1].labelX,
-                      kReadOutValueY});
+    places.push_back({std::string("label ") + column.label, TimesNewRoman(12, true), column.labelX, kReadOutLabelY,
+                      column.label, last ? kScreenWidth : kReadOutColumns[i + 1].labelX, kReadOutValueY});
     places.push_back({std::string("value under ") + column.label, TimesNewRoman(24, false),
                       ValueLeft(column, values[i]), kReadOutValueY, std::to_string(values[i]),
                       last ? kScreenWidth : ValueLeft(kReadOutColumns[i + 1], values[i + 1]), kScreenHeight});
@@ -166,8 +165,8 @@ TEST_F(TextPlacesTest, DiagnosticOverlay) {
         if (other.y == line.y && other.x > line.x) right = std::min(right, other.x);
         if (other.x == line.x && other.y > line.y) bottom = std::min(bottom, other.y);
       }
-      places.push_back({line.label, TimesNewRoman(12, bold), line.x, line.y,
-                        line.label + std::to_string(figures[i]), right, bottom});
+      places.push_back({line.label, TimesNewRoman(12, bold), line.x, line.y, line.label + std::to_string(figures[i]),
+                        right, bottom});
     }
   ExpectEachFits(places);
 }

@@ -126,8 +126,8 @@ int Run(const std::filesystem::path& sheet, const std::filesystem::path& dataDir
     const RgbaImage revealed = Revealed(picture, file.extension() == ".bmp");
     body += Placed(x, y, revealed);
     if (zoomed) body += Placed(x + picture.width + kMargin / 2, y, Enlarged(revealed, kZoom));
-    body += "<text x='" + std::to_string(x) + "' y='" + std::to_string(y + shownHeight + 16) + "'>" + label +
-            "</text>\n";
+    body +=
+        "<text x='" + std::to_string(x) + "' y='" + std::to_string(y + shownHeight + 16) + "'>" + label + "</text>\n";
     x += cellWidth + kMargin;
     rowHeight = std::max(rowHeight, shownHeight);
   }

@@ -232,8 +232,8 @@ void PlayLead(Loop& lead, long barStart, std::string_view notes, double duty) {
     size_t slots = 1;
     while (i + slots < count && tokens[i + slots] == ".") ++slots;
     int length = static_cast<int>(slots) * kEighth - kEighth / 6;
-    PlayPulse(lead, barStart + static_cast<long>(i) * kEighth, length, ParseNote(tokens[i]), duty, 1.0,
-              0.12, slots > 2 ? 0.18 : 0.0);
+    PlayPulse(lead, barStart + static_cast<long>(i) * kEighth, length, ParseNote(tokens[i]), duty, 1.0, 0.12,
+              slots > 2 ? 0.18 : 0.0);
   }
 }
 

@@ -10,8 +10,7 @@ namespace zumbra::assetgen {
 RgbaImage ReadPng(const std::filesystem::path& file) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, file.c_str()))
-    throw std::runtime_error(file.string() + ": " + png.message);
+  if (!png_image_begin_read_from_file(&png, file.c_str())) throw std::runtime_error(file.string() + ": " + png.message);
   png.format = PNG_FORMAT_RGBA;
   RgbaImage image;
   image.width = static_cast<int>(png.width);

@@ -50,26 +50,40 @@ Field Text(const std::string& name, std::string& ref) {
 std::vector<Field> StateFields() {
   GameState& g = Game;
   std::vector<Field> f = {
-      Scalar("CurScreen", g.CurScreen),     Scalar("NextScreen", g.NextScreen),
-      Scalar("FadeLevel", g.FadeLevel),     Scalar("FadeRising", g.FadeRising),
-      Scalar("MouseX", g.MouseX),           Scalar("MouseY", g.MouseY),
-      Scalar("HoverItem", g.HoverItem),     Scalar("ClickItem", g.ClickItem),
+      Scalar("CurScreen", g.CurScreen),   Scalar("NextScreen", g.NextScreen), Scalar("FadeLevel", g.FadeLevel),
+      Scalar("FadeRising", g.FadeRising), Scalar("MouseX", g.MouseX),         Scalar("MouseY", g.MouseY),
+      Scalar("HoverItem", g.HoverItem),   Scalar("ClickItem", g.ClickItem),
   };
   for (int i = 1; i <= 5; ++i) f.push_back(Scalar("MenuSlide[" + std::to_string(i) + "]", g.MenuSlide[i]));
-  for (Field x : {Scalar("BackHover", g.BackHover), Scalar("BackSlide", g.BackSlide),
-                  Scalar("YesNoHover", g.YesNoHover), Scalar("YesLift", g.YesLift), Scalar("NoLift", g.NoLift),
-                  Scalar("CheatPending", g.CheatPending), Scalar("CheatMode", g.CheatMode),
-                  Scalar("Cheated", g.Cheated), Scalar("Level", g.Level), Scalar("PrevLevel", g.PrevLevel),
-                  Scalar("LevelChanged", g.LevelChanged), Scalar("Hits", g.Hits), Scalar("Misses", g.Misses),
-                  Scalar("Escaped", g.Escaped), Scalar("WaveSize", g.WaveSize), Scalar("WaveDone", g.WaveDone),
-                  Scalar("DirCount", g.DirCount), Scalar("KindCount", g.KindCount),
-                  Scalar("StartWave", g.StartWave), Scalar("ModeSwitchArmed", g.ModeSwitchArmed),
-                  Scalar("WasWindowed", g.WasWindowed), Scalar("AssetsLoaded", g.AssetsLoaded),
+  for (Field x : {Scalar("BackHover", g.BackHover),
+                  Scalar("BackSlide", g.BackSlide),
+                  Scalar("YesNoHover", g.YesNoHover),
+                  Scalar("YesLift", g.YesLift),
+                  Scalar("NoLift", g.NoLift),
+                  Scalar("CheatPending", g.CheatPending),
+                  Scalar("CheatMode", g.CheatMode),
+                  Scalar("Cheated", g.Cheated),
+                  Scalar("Level", g.Level),
+                  Scalar("PrevLevel", g.PrevLevel),
+                  Scalar("LevelChanged", g.LevelChanged),
+                  Scalar("Hits", g.Hits),
+                  Scalar("Misses", g.Misses),
+                  Scalar("Escaped", g.Escaped),
+                  Scalar("WaveSize", g.WaveSize),
+                  Scalar("WaveDone", g.WaveDone),
+                  Scalar("DirCount", g.DirCount),
+                  Scalar("KindCount", g.KindCount),
+                  Scalar("StartWave", g.StartWave),
+                  Scalar("ModeSwitchArmed", g.ModeSwitchArmed),
+                  Scalar("WasWindowed", g.WasWindowed),
+                  Scalar("AssetsLoaded", g.AssetsLoaded),
                   Scalar("MusicOn", g.MusicOn)})
     f.push_back(x);
   for (int i = 1; i <= 11; ++i) f.push_back(Text("RecordNames[" + std::to_string(i) + "]", g.RecordNames[i]));
   for (auto* array : {&g.RecordScores, &g.RecordSpareA, &g.RecordSpareB}) {
-    const char* base = array == &g.RecordScores ? "RecordScores" : array == &g.RecordSpareA ? "RecordSpareA" : "RecordSpareB";
+    const char* base = array == &g.RecordScores   ? "RecordScores"
+                       : array == &g.RecordSpareA ? "RecordSpareA"
+                                                  : "RecordSpareB";
     for (int i = 1; i <= 11; ++i) f.push_back(Scalar(std::string(base) + "[" + std::to_string(i) + "]", (*array)[i]));
   }
   for (Field x : {Scalar("DebugX", g.DebugX), Scalar("DebugY", g.DebugY), Scalar("DebugDir", g.DebugDir)})
@@ -141,8 +155,7 @@ TSprite& SpriteOf(TSpriteEngine& engine, const std::string& rest, const std::str
   int64_t index = -1;
   if (rest.rfind("Sprite[", 0) != 0 || close == std::string::npos) throw UnknownName("unknown name '" + whole + "'");
   const std::string number = rest.substr(7, close - 7);
-  if (!ParseWhole(number, index) || index < 0)
-    throw UnknownName("unknown name '" + whole + "'");
+  if (!ParseWhole(number, index) || index < 0) throw UnknownName("unknown name '" + whole + "'");
   if (static_cast<size_t>(index) >= engine.Count())
     throw std::invalid_argument("there is no sprite " + number + " (" + std::to_string(engine.Count()) + " live)");
   field = rest.substr(close + 2);
@@ -294,8 +307,7 @@ void Names::Set(const std::string& name, const std::string& value) {
     double v = 0;
     auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
     if (ec != std::errc() || p != value.data() + value.size()) throw std::invalid_argument("not a number: " + value);
-    if (!sprite.SetField(field, v))
-      throw UnknownName("unknown sprite field '" + name + "'");
+    if (!sprite.SetField(field, v)) throw UnknownName("unknown sprite field '" + name + "'");
     return;
   }
   throw UnknownName("unknown or read-only name '" + name + "'");

@@ -18,7 +18,6 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-
 bool ParseColour(const std::string& text, uint8_t& r, uint8_t& g, uint8_t& b) {
   if (text.size() != 7 || text[0] != '#') return false;
   unsigned value = 0;
@@ -32,8 +31,8 @@ bool ParseColour(const std::string& text, uint8_t& r, uint8_t& g, uint8_t& b) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::string scriptName, std::vector<Line> lines, Program& program,
-                           HeadlessBackend& backend, std::ostream& out)
+ScriptRunner::ScriptRunner(std::string scriptName, std::vector<Line> lines, Program& program, HeadlessBackend& backend,
+                           std::ostream& out)
     : scriptName_(std::move(scriptName)),
       lines_(std::move(lines)),
       program_(program),
@@ -94,7 +93,8 @@ void ScriptRunner::QueueKey(const Line& line) {
   if (name == "home") return both(VK_HOME, 0);
   if (name == "end") return both(VK_END, 0);
   if (name == "delete") return both(VK_DELETE, 0);
-  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return both(static_cast<Word>(name[0] - 'a' + 'A'), name[0]);
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+    return both(static_cast<Word>(name[0] - 'a' + 'A'), name[0]);
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return both(static_cast<Word>(name[0]), name[0]);
   if (name.size() >= 2 && name[0] == 'f') {
     int64_t n = 0;
@@ -161,24 +161,36 @@ void ScriptRunner::Expect(const Line& line) {
       throw ScriptError(name + " is a number; compare it with a number");
     const double n = std::holds_alternative<int64_t>(actual) ? static_cast<double>(std::get<int64_t>(actual))
                                                              : std::get<double>(actual);
-    if (op == "==") ok = n == w;
-    else if (op == "!=") ok = n != w;
-    else if (op == "<") ok = n < w;
-    else if (op == "<=") ok = n <= w;
-    else if (op == ">") ok = n > w;
-    else if (op == ">=") ok = n >= w;
-    else throw ScriptError("operator '" + op + "' does not compare numbers");
+    if (op == "==")
+      ok = n == w;
+    else if (op == "!=")
+      ok = n != w;
+    else if (op == "<")
+      ok = n < w;
+    else if (op == "<=")
+      ok = n <= w;
+    else if (op == ">")
+      ok = n > w;
+    else if (op == ">=")
+      ok = n >= w;
+    else
+      throw ScriptError("operator '" + op + "' does not compare numbers");
   } else {
     const std::string& s = std::get<std::string>(actual);
-    if (op == "==") ok = s == wanted;
-    else if (op == "!=") ok = s != wanted;
-    else if (op == "contains") ok = s.find(wanted) != std::string::npos;
-    else throw ScriptError("operator '" + op + "' does not compare texts");
+    if (op == "==")
+      ok = s == wanted;
+    else if (op == "!=")
+      ok = s != wanted;
+    else if (op == "contains")
+      ok = s.find(wanted) != std::string::npos;
+    else
+      throw ScriptError("operator '" + op + "' does not compare texts");
   }
   if (!ok) {
     const bool text = std::holds_alternative<std::string>(actual);
-    Fail(line, "expected " + name + " " + op + " " + (line.quoted[2] ? "\"" + wanted + "\"" : wanted) + ", got " +
-                   (text ? "\"" + ToText(actual) + "\"" : ToText(actual)),
+    Fail(line,
+         "expected " + name + " " + op + " " + (line.quoted[2] ? "\"" + wanted + "\"" : wanted) + ", got " +
+             (text ? "\"" + ToText(actual) + "\"" : ToText(actual)),
          1);
   }
 }
@@ -230,9 +242,12 @@ void ScriptRunner::Press(const Line& line) {
   TMouseButton button = TMouseButton::mbLeft;
   if (line.args.size() == 3) {
     const std::string& b = line.args[2];
-    if (b == "right") button = TMouseButton::mbRight;
-    else if (b == "middle") button = TMouseButton::mbMiddle;
-    else if (b != "left") throw ScriptError("a button is left, right or middle");
+    if (b == "right")
+      button = TMouseButton::mbRight;
+    else if (b == "middle")
+      button = TMouseButton::mbMiddle;
+    else if (b != "left")
+      throw ScriptError("a button is left, right or middle");
   }
   const int x = Number(line, 0), y = Number(line, 1);
   if (line.command == "click") queued_.push_back(Mouse(EventKind::MouseMove, x, y, button));

@@ -33,8 +33,8 @@ SdlBackend::SdlBackend() {
   // The display's refresh period, rounded down, so that the frame timer is ready a little before
   // each vertical blank rather than a little after.
   SDL_DisplayMode mode{};
-  const int hz = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
-                                                                                  : kDefaultRefreshHz;
+  const int hz =
+      SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshHz;
   frameIntervalMs_ = 1000 / hz;
   audio_ = std::make_unique<SdlAudio>();
   haptic_ = std::make_unique<SdlHaptic>();
@@ -101,17 +101,11 @@ void SdlBackend::Translate(const SDL_Event& sdl) {
       pending_.push_back(e);
       break;
     }
-    case SDL_WINDOWEVENT:
-      TranslateWindowEvent(sdl.window);
-      break;
+    case SDL_WINDOWEVENT: TranslateWindowEvent(sdl.window); break;
     case SDL_KEYDOWN:
-    case SDL_TEXTINPUT:
-      TranslateKey(sdl);
-      break;
+    case SDL_TEXTINPUT: TranslateKey(sdl); break;
     case SDL_MOUSEMOTION:
-    case SDL_MOUSEBUTTONDOWN:
-      TranslateMouse(sdl);
-      break;
+    case SDL_MOUSEBUTTONDOWN: TranslateMouse(sdl); break;
     default:
       if (sdl.type == SdlAudio::MusicEndEvent() && sdl.type != 0) {
         Event e;
@@ -126,12 +120,8 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& sdl) {
   Event e;
   e.window = IdOfSdl(sdl.windowID);
   switch (sdl.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-      e.kind = EventKind::Close;
-      break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      e.kind = EventKind::Activate;
-      break;
+    case SDL_WINDOWEVENT_CLOSE: e.kind = EventKind::Close; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: e.kind = EventKind::Activate; break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // Focus passing between two windows of ours is no deactivation of the program.
       if (SDL_GetKeyboardFocus() && IdOfSdl(SDL_GetWindowID(SDL_GetKeyboardFocus()))) return;
@@ -142,8 +132,7 @@ void SdlBackend::TranslateWindowEvent(const SDL_WindowEvent& sdl) {
       if (SdlWindow* w = Find(e.window)) w->Lost();
       e.kind = EventKind::Expose;
       break;
-    default:
-      return;
+    default: return;
   }
   pending_.push_back(e);
 }

@@ -12,8 +12,7 @@ SdlHaptic::~SdlHaptic() {
 
 void SdlHaptic::Open() {
   opened_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0)
-    device_ = SDL_HapticOpen(0);
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) device_ = SDL_HapticOpen(0);
   if (!device_) return;
   const unsigned supported = SDL_HapticQuery(device_);
   for (uint16_t wave : {SDL_HAPTIC_SINE, SDL_HAPTIC_TRIANGLE, SDL_HAPTIC_SAWTOOTHUP, SDL_HAPTIC_SAWTOOTHDOWN})
