@@ -24,48 +24,12 @@ struct PictureFile {
   int gauge;
 };
 
-// The pictures in the order they load, with the colour key each gets and the progress each is worth.
-std::vector<PictureFile> LoadingOrder() {
-  std::vector<PictureFile> order = {
-      {"panel", "data\\interface\\panel.jpg", Key::Opaque, 1},
-      {"yn", "data\\interface\\yn.jpg", Key::Opaque, 1},
-      {"teaser", "data\\interface\\egg.jpg", Key::Opaque, 2},
-      {"y", "data\\interface\\y.bmp", Key::WhiteBefore, 1},
-      {"n", "data\\interface\\n.bmp", Key::WhiteBefore, 1},
-      {"nz", "data\\menu\\nz.bmp", Key::WhiteBefore, 1},
-      {"au", "data\\menu\\au.bmp", Key::WhiteBefore, 1},
-      {"gov", "data\\menu\\gov.bmp", Key::WhiteBefore, 1},
-      {"read", "data\\menu\\read.bmp", Key::WhiteBefore, 1},
-      {"rec", "data\\menu\\rec.bmp", Key::WhiteBefore, 1},
-      {"pu", "data\\effects\\pu.bmp", Key::WhiteBefore, 1},
-      {"mouse", "data\\cursors\\mouse.bmp", Key::WhiteBefore, 1},
-      {"mouse2", "data\\cursors\\mouse2.bmp", Key::WhiteBefore, 1},
-      {"background", "data\\menu\\mnu001.jpg", Key::Unchanged, 3},
+// The pictures in the order they load, with the colour key each gets and the progress each is worth:
+// the rows of picture_files.txt.
+const std::vector<PictureFile>& LoadingOrder() {
+  static const std::vector<PictureFile> order = {
+#include "picture_files.inc"
   };
-  auto add = [&](const std::string& key, const std::string& file, Key k, int gauge) {
-    order.push_back({key, file, k, gauge});
-  };
-  for (int i = 1; i <= 5; ++i) {
-    const std::string n = std::to_string(i);
-    add("p" + n, "data\\menu\\p" + n + ".bmp", Key::WhiteAfter, 2);
-  }
-  for (int i = 1; i <= 10; ++i) {
-    const std::string n = std::to_string(i);
-    add("bk" + n, "data\\levels\\bk" + n + ".jpg", Key::Unchanged, 2);
-  }
-  for (int i = 1; i <= 3; ++i) {
-    const std::string n = std::to_string(i);
-    add("d" + n, "data\\effects\\shoot" + n + ".bmp", Key::WhiteAfter, 5);
-  }
-  for (int i = 1; i <= 5; ++i) {
-    const std::string n = std::to_string(i);
-    add("s" + n, "data\\effects\\s" + n + ".bmp", Key::WhiteAfter, 5);
-  }
-  for (int k = 1; k <= 3; ++k)
-    for (int f = 1; f <= 4; ++f) {
-      const std::string kf = std::to_string(k) + std::to_string(f);
-      add("m" + kf, "data\\zu\\zumbra" + kf + ".bmp", Key::WhiteAfter, 1);
-    }
   return order;
 }
 
