@@ -13,11 +13,6 @@ namespace zumbra::script {
 namespace {
 
 // One game-state variable: how to read it and how to write it.
-struct Field {
-  std::string name;
-  std::function<Value()> get;
-  std::function<void(const std::string&)> set;
-};
 
 int64_t ParseNumber(const std::string& text) {
   int64_t v = 0;
@@ -208,7 +203,8 @@ Value SpriteValue(TSpriteEngine& engine, const std::string& rest, const std::str
 
 }  // namespace
 
-Names::Names(Program& program, HeadlessBackend& backend) : program_(program), backend_(backend) {
+Names::Names(Program& program, HeadlessBackend& backend)
+    : program_(program), backend_(backend), state_(StateFields()), components_(ComponentFields()) {
   // Every creation of the display, from the program's start on.
   displayWatch_ = program.Main->DXDraw.SurfaceListeners.Subscribe([count = displayCreations_](bool up) {
     if (up) ++*count;
@@ -225,85 +221,90 @@ std::string ToText(const Value& value) {
   return std::get<std::string>(value);
 }
 
-Value Names::Get(const std::string& name) const {
-  const std::vector<Field> fields = StateFields();
-  if (const Field* f = FindField(fields, name)) return f->get();
+// Every component value a script reads, and writes where it may (a field without `set` is
+// read-only). Names with a prefix of their own (Backend., ImageList., DXSpriteEngine.) are read
+// elsewhere.
+std::vector<Field> Names::ComponentFields() {
   TMainForm& main = *program_.Main;
-  if (name == "Program.Ended") return Flag(program_.App.Terminated());
-  if (name == "Program.ExitCode") return int64_t{program_.App.ExitCode()};
-  if (name == "DXTimer.Interval") return int64_t{main.DXTimer.Interval()};
-  if (name == "DXTimer.Enabled") return Flag(main.DXTimer.Enabled());
-  if (name == "DXTimer.MeasuredFrameRate") return int64_t{main.DXTimer.MeasuredFrameRate()};
-  if (name == "DXTimer.LagCount") return int64_t{main.DXTimer.LastLagCount()};
-  if (name == "DXTimer.Ticks") return static_cast<int64_t>(main.DXTimer.TickCount());
-  if (name == "DXDraw.FullScreen") return Flag(main.DXDraw.FullScreen());
-  if (name == "DXDraw.SurfaceWidth") return int64_t{main.DXDraw.SurfaceWidth()};
-  if (name == "DXDraw.SurfaceHeight") return int64_t{main.DXDraw.SurfaceHeight()};
-  if (name == "DXDraw.Initialized") return Flag(main.DXDraw.Initialized());
-  if (name == "DXDraw.Initializations") return *displayCreations_;
-  if (name == "DXDraw.Display.Width") return int64_t{main.DXDraw.Display.Width};
-  if (name == "DXDraw.Display.Height") return int64_t{main.DXDraw.Display.Height};
-  if (name == "DXDraw.Display.BitCount") return int64_t{main.DXDraw.Display.BitCount};
-  if (name == "DXDraw.Cursor") return int64_t{main.DXDraw.Cursor()};
-  if (name == "MainForm.BorderStyle") return std::string(BorderStyleName(main.BorderStyle()));
-  if (name == "MainForm.BorderIcons") return int64_t{main.BorderIcons()};
-  if (name == "MainForm.Position")
-    return std::string(main.Position() == TPosition::poScreenCenter ? "poScreenCenter" : "poDesigned");
-  if (name == "Backend.RefuseFullScreen") return Flag(refuseFullScreen_);
+  Program& program = program_;
+  HeadlessBackend& backend = backend_;
+  auto read = [](std::string name, std::function<Value()> get) { return Field{std::move(name), std::move(get), {}}; };
+  return {
+      read("Program.Ended", [&program] { return Flag(program.App.Terminated()); }),
+      read("Program.ExitCode", [&program] { return int64_t{program.App.ExitCode()}; }),
+      {"DXTimer.Interval", [&main] { return int64_t{main.DXTimer.Interval()}; },
+       [&main](const std::string& v) { main.DXTimer.SetInterval(ParseFitting<int>("DXTimer.Interval", v)); }},
+      {"DXTimer.Enabled", [&main] { return Flag(main.DXTimer.Enabled()); },
+       [&main](const std::string& v) { main.DXTimer.SetEnabled(ParseNumber(v) != 0); }},
+      read("DXTimer.MeasuredFrameRate", [&main] { return int64_t{main.DXTimer.MeasuredFrameRate()}; }),
+      read("DXTimer.LagCount", [&main] { return int64_t{main.DXTimer.LastLagCount()}; }),
+      read("DXTimer.Ticks", [&main] { return static_cast<int64_t>(main.DXTimer.TickCount()); }),
+      read("DXDraw.FullScreen", [&main] { return Flag(main.DXDraw.FullScreen()); }),
+      read("DXDraw.SurfaceWidth", [&main] { return int64_t{main.DXDraw.SurfaceWidth()}; }),
+      read("DXDraw.SurfaceHeight", [&main] { return int64_t{main.DXDraw.SurfaceHeight()}; }),
+      read("DXDraw.Initialized", [&main] { return Flag(main.DXDraw.Initialized()); }),
+      read("DXDraw.Initializations", [count = displayCreations_] { return *count; }),
+      read("DXDraw.Display.Width", [&main] { return int64_t{main.DXDraw.Display.Width}; }),
+      read("DXDraw.Display.Height", [&main] { return int64_t{main.DXDraw.Display.Height}; }),
+      read("DXDraw.Display.BitCount", [&main] { return int64_t{main.DXDraw.Display.BitCount}; }),
+      read("DXDraw.Cursor", [&main] { return int64_t{main.DXDraw.Cursor()}; }),
+      read("MainForm.BorderStyle", [&main] { return std::string(BorderStyleName(main.BorderStyle())); }),
+      read("MainForm.BorderIcons", [&main] { return int64_t{main.BorderIcons()}; }),
+      read("MainForm.Position",
+           [&main] {
+             return std::string(main.Position() == TPosition::poScreenCenter ? "poScreenCenter" : "poDesigned");
+           }),
+      {"Backend.RefuseFullScreen", [this] { return Flag(refuseFullScreen_); },
+       [this](const std::string& v) {
+         refuseFullScreen_ = ParseNumber(v) != 0;
+         backend_.RefuseFullScreen(refuseFullScreen_);
+       }},
+      read("MainForm.Caption", [&main] { return Value(main.Caption()); }),
+      read("MainForm.ClientWidth", [&main] { return int64_t{main.ClientWidth()}; }),
+      read("MainForm.ClientHeight", [&main] { return int64_t{main.ClientHeight()}; }),
+      read("MainForm.Left", [&main] { return int64_t{main.Left()}; }),
+      read("MainForm.Top", [&main] { return int64_t{main.Top()}; }),
+      Text("MainForm.Label1.Caption", main.Label1.Caption),
+      read("Form1.Visible", [&program] { return Flag(program.NameEntry->Visible()); }),
+      read("Form1.Label2.Caption", [&program] { return Value(program.NameEntry->Label2.Caption); }),
+      read("Form1.Label3.Caption", [&program] { return Value(program.NameEntry->Label3.Caption); }),
+      read("Form1.Edit1.Text", [&program] { return Value(program.NameEntry->Edit1.Text()); }),
+      read("Form1.NewPlace", [&program] { return int64_t{program.NameEntry->NewPlace}; }),
+      read("Form1.NewScore", [&program] { return int64_t{program.NameEntry->NewScore}; }),
+      read("Form2.Visible", [&program] { return Flag(program.Loading->Visible()); }),
+      read("Form2.Gauge1.Progress", [&program] { return int64_t{program.Loading->Gauge1.Progress()}; }),
+      read("Form2.Label2.Caption", [&program] { return Value(program.Loading->Label2.Caption); }),
+      read("Form3.Visible", [&program] { return Flag(program.Console->Visible()); }),
+      read("Form3.Edit1.Text", [&program] { return Value(program.Console->Edit1.Text()); }),
+      read("Sound.snd.Plays", [&main] { return int64_t{main.DXWaveList.FindSound("snd").Plays}; }),
+      read("Sound.snd2.Plays", [&main] { return int64_t{main.DXWaveList.FindSound("snd2").Plays}; }),
+      read("Effect.eff1.Starts", [&main] { return int64_t{main.DXInput.FindEffect("eff1").Starts}; }),
+      read("Music.State", [&backend] { return std::string(MusicStateName(backend.Music())); }),
+      read("Music.FileName", [&backend] { return Value(backend.MusicFile()); }),
+      read("Music.Plays", [&backend] { return int64_t{backend.MusicPlays()}; }),
+      read("MessageBox.Visible", [&program] { return Flag(program.App.MessageBoxVisible()); }),
+      read("MessageBox.Text", [&program] { return Value(program.App.MessageBoxText()); }),
+      read("MessageBox.Count", [&program] { return int64_t{program.App.MessageBoxCount()}; }),
+  };
+}
+
+Value Names::Get(const std::string& name) const {
+  if (const Field* f = FindField(state_, name)) return f->get();
+  if (const Field* f = FindField(components_, name)) return f->get();
+  TMainForm& main = *program_.Main;
   if (name.rfind("Backend.", 0) == 0) return BackendWindowValue(backend_, main.Native(), name);
-  if (name == "MainForm.Caption") return main.Caption();
-  if (name == "MainForm.ClientWidth") return int64_t{main.ClientWidth()};
-  if (name == "MainForm.ClientHeight") return int64_t{main.ClientHeight()};
-  if (name == "MainForm.Left") return int64_t{main.Left()};
-  if (name == "MainForm.Top") return int64_t{main.Top()};
-  if (name == "MainForm.Label1.Caption") return main.Label1.Caption;
-  if (name == "Form1.Visible") return Flag(program_.NameEntry->Visible());
-  if (name == "Form1.Label2.Caption") return program_.NameEntry->Label2.Caption;
-  if (name == "Form1.Label3.Caption") return program_.NameEntry->Label3.Caption;
-  if (name == "Form1.Edit1.Text") return program_.NameEntry->Edit1.Text();
-  if (name == "Form1.NewPlace") return int64_t{program_.NameEntry->NewPlace};
-  if (name == "Form1.NewScore") return int64_t{program_.NameEntry->NewScore};
-  if (name == "Form3.Edit1.Text") return program_.Console->Edit1.Text();
-  if (name == "Form2.Visible") return Flag(program_.Loading->Visible());
-  if (name == "Form2.Gauge1.Progress") return int64_t{program_.Loading->Gauge1.Progress()};
-  if (name == "Form2.Label2.Caption") return program_.Loading->Label2.Caption;
   if (name.rfind("ImageList.", 0) == 0) return PictureValue(main.ImageList, name);
   if (name.rfind("DXSpriteEngine.", 0) == 0) return SpriteValue(main.DXSpriteEngine.Engine, name.substr(15), name);
-  if (name == "Form3.Visible") return Flag(program_.Console->Visible());
-  if (name == "Sound.snd.Plays" || name == "Sound.snd2.Plays") {
-    try {
-      return int64_t{main.DXWaveList.FindSound(name.substr(6, name.size() - 12)).Plays};
-    } catch (const std::exception&) {
-      throw UnknownName("unknown name '" + name + "'");
-    }
-  }
-  if (name == "Effect.eff1.Starts") return int64_t{main.DXInput.FindEffect("eff1").Starts};
-  if (name == "Music.State") return std::string(MusicStateName(backend_.Music()));
-  if (name == "Music.FileName") return backend_.MusicFile();
-  if (name == "Music.Plays") return int64_t{backend_.MusicPlays()};
-  if (name == "MessageBox.Visible") return Flag(program_.App.MessageBoxVisible());
-  if (name == "MessageBox.Text") return program_.App.MessageBoxText();
-  if (name == "MessageBox.Count") return int64_t{program_.App.MessageBoxCount()};
   throw UnknownName("unknown name '" + name + "'");
 }
 
 void Names::Set(const std::string& name, const std::string& value) {
-  const std::vector<Field> fields = StateFields();
-  if (const Field* f = FindField(fields, name)) return f->set(value);
-  TMainForm& main = *program_.Main;
-  if (name == "DXTimer.Interval") return main.DXTimer.SetInterval(ParseFitting<int>(name, value));
-  if (name == "DXTimer.Enabled") return main.DXTimer.SetEnabled(ParseNumber(value) != 0);
-  if (name == "Backend.RefuseFullScreen") {
-    refuseFullScreen_ = ParseNumber(value) != 0;
-    return backend_.RefuseFullScreen(refuseFullScreen_);
-  }
-  if (name == "MainForm.Label1.Caption") {
-    main.Label1.Caption = value;
-    return;
-  }
+  const Field* f = FindField(state_, name);
+  if (!f) f = FindField(components_, name);
+  if (f && f->set) return f->set(value);
   if (name.rfind("DXSpriteEngine.Sprite[", 0) == 0) {
     std::string field;
-    TSprite& sprite = SpriteOf(main.DXSpriteEngine.Engine, name.substr(15), name, field);
+    TSprite& sprite = SpriteOf(program_.Main->DXSpriteEngine.Engine, name.substr(15), name, field);
     double v = 0;
     auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
     if (ec != std::errc() || p != value.data() + value.size()) throw std::invalid_argument("not a number: " + value);
@@ -322,8 +323,7 @@ std::string Names::DumpState() const {
     if (!lastArray.empty()) out += "]";
     lastArray.clear();
   };
-  const std::vector<Field> fields = StateFields();
-  for (const Field& f : fields) {
+  for (const Field& f : state_) {
     const size_t bracket = f.name.find('[');
     const std::string base = f.name.substr(0, bracket);
     Value v = f.get();

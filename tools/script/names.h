@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/headless/headless_backend.h"
 #include "shell/program.h"
@@ -20,6 +21,13 @@ struct UnknownName : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A name a script reads, with how to read it and, where a script may write it, how to write it.
+struct Field {
+  std::string name;
+  std::function<Value()> get;
+  std::function<void(const std::string&)> set;  // empty: read-only
+};
+
 class Names {
  public:
   Names(Program& program, HeadlessBackend& backend);
@@ -31,11 +39,15 @@ class Names {
   std::string DumpState() const;
 
  private:
+  std::vector<Field> ComponentFields();
+
   Program& program_;
   HeadlessBackend& backend_;
   std::shared_ptr<int64_t> displayCreations_ = std::make_shared<int64_t>(0);
   Subscription displayWatch_;
   bool refuseFullScreen_ = false;  // as last handed to the backend
+  std::vector<Field> state_;       // the game state, in the dump's order
+  std::vector<Field> components_;
 };
 
 std::string ToText(const Value& value);
