@@ -25,7 +25,7 @@ struct PictureFile {
 };
 
 // The pictures in the order they load, with the colour key each gets and the progress each is worth:
-// the rows of picture_files.txt.
+// the rows of pictures.txt that name a file, in their load order.
 const std::vector<PictureFile>& LoadingOrder() {
   static const std::vector<PictureFile> order = {
 #include "picture_files.inc"

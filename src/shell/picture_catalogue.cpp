@@ -1,38 +1,24 @@
 #include "shell/picture_catalogue.h"
 
-#include <string>
-
 namespace zumbra {
 namespace {
 
-void Declare(TDXImageList& list, const std::string& name, bool transparent, TColor key) {
-  list.Add(name, transparent, key);
-}
+struct Declaration {
+  const char* key;
+  bool transparent;
+  TColor colourKey;
+};
 
-std::string NumberedKey(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
-
-void DeclareRange(TDXImageList& list, const std::string& prefix, int from, int to, TColor key) {
-  for (int i = from; i <= to; ++i) Declare(list, NumberedKey(prefix, i), true, key);
-}
+// The rows of pictures.txt, in their order.
+constexpr Declaration kDeclarations[] = {
+#include "picture_declarations.inc"
+};
 
 }  // namespace
 
 void DeclarePictures(TDXImageList& list) {
-  Declare(list, "background", false, clBlack);
-  DeclareRange(list, "p", 1, 5, clWhite);
-  Declare(list, "mouse", true, kPointerKey);
+  for (const Declaration& d : kDeclarations) list.Add(d.key, d.transparent, d.colourKey);
   SetPicture(list.FindPicture("mouse"), BuiltInPointer());
-  Declare(list, "mouse2", true, clBlack);
-  DeclareRange(list, "m1", 1, 4, clBlack);
-  DeclareRange(list, "m2", 1, 4, clBlack);
-  DeclareRange(list, "bk", 1, 15, clBlack);
-  DeclareRange(list, "m3", 1, 4, clBlack);
-  DeclareRange(list, "m4", 1, 4, clBlack);
-  for (const char* name : {"pu", "panel", "rec", "au", "nz", "read"}) Declare(list, name, true, clBlack);
-  DeclareRange(list, "d", 1, 4, clBlack);
-  for (const char* name : {"yn", "y", "n", "teaser"}) Declare(list, name, true, clBlack);
-  DeclareRange(list, "s", 1, 5, clBlack);
-  Declare(list, "gov", true, clBlack);
 }
 
 DecodedPicture BuiltInPointer() {
