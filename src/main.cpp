@@ -1,7 +1,7 @@
 // Zumbra 3! — the arcade shooting gallery.
-#include <cstdio>
 #include <exception>
 
+#include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
 #include "shell/program.h"
 
@@ -11,9 +11,9 @@ int main() {
     zumbra::Program program(backend);
     return program.Run();
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "zumbra3: %s\n", error.what());
+    zumbra::LogLine(error.what());
   } catch (...) {
-    std::fprintf(stderr, "zumbra3: unknown error\n");
+    zumbra::LogLine("unknown error");
   }
   return 1;
 }

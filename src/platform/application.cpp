@@ -1,9 +1,9 @@
 #include "platform/application.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/form.h"
+#include "platform/log.h"
 #include "platform/message_box.h"
 
 namespace zumbra {
@@ -132,7 +132,7 @@ void Application::ShowMessage(const std::string& text) {
 }
 
 void Application::ShowException(const std::string& text) {
-  std::fprintf(stderr, "error: %s\n", text.c_str());
+  LogLine(text);
   ShowMessage(text);
 }
 
