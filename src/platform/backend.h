@@ -57,6 +57,10 @@ class Backend {
   virtual NativeWindow OpenWindow(const WindowConfig& config) = 0;
   virtual void ConfigureWindow(NativeWindow window, const WindowConfig& config) = 0;
   virtual void CloseWindow(NativeWindow window) = 0;
+  // The picture the window system shows for every window of the program (title bar, task
+  // switcher): straight 8-bit RGBA, rows top-down, kept by the caller for as long as the backend
+  // lives. Where windows have no icons it is ignored.
+  virtual void SetWindowIcon(int width, int height, std::span<const uint8_t> rgba) = 0;
   // Shows a finished frame (where the display has a vertical blank, it waits for it). Throws
   // std::runtime_error with the reason when the window cannot show it.
   virtual void Present(NativeWindow window, const Surface16& frame) = 0;

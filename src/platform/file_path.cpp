@@ -7,6 +7,11 @@
 namespace zumbra {
 namespace {
 
+std::filesystem::path& DataFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
 // The entry of `dir` whose name equals `name` ignoring case; the exact name wins when both exist.
 std::string MatchEntry(const std::filesystem::path& dir, const std::string& name) {
   std::error_code ec;
@@ -20,6 +25,8 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
 
 }  // namespace
 
+void SetDataFolder(std::filesystem::path folder) { DataFolder() = std::move(folder); }
+
 std::filesystem::path MapGamePath(std::string_view gamePath) {
   std::filesystem::path result;
   size_t start = 0;
@@ -27,11 +34,19 @@ std::filesystem::path MapGamePath(std::string_view gamePath) {
     result = "/";  // an absolute path stays absolute
     start = 1;
   }
+  bool first = start == 0;
   while (start <= gamePath.size()) {
     size_t end = gamePath.find_first_of("\\/", start);
     if (end == std::string_view::npos) end = gamePath.size();
     std::string part(gamePath.substr(start, end - start));
-    if (!part.empty() && part != ".") result /= MatchEntry(result, part);
+    if (!part.empty() && part != ".") {
+      if (first && !DataFolder().empty() && SameIgnoringCase(part, "data")) {
+        result = DataFolder();
+      } else {
+        result /= MatchEntry(result, part);
+      }
+      first = false;
+    }
     start = end + 1;
   }
   return result;

@@ -8,6 +8,12 @@
 
 namespace zumbra {
 
+// Where the game's "data" folder really is, when it is not the one in the current directory: the
+// data of an installed game, or a folder the player named. Every game path that starts with
+// "data" (in any letter case) maps into it. The program sets it at start, before any file is
+// opened; an empty path puts "data" back in the current directory.
+void SetDataFolder(std::filesystem::path folder);
+
 // Maps a game path onto the file system: backslashes become separators and every component is
 // matched without regard to letter case. A component that matches nothing is kept as written, so
 // the result names the file that would be created (and is what an error message shows).

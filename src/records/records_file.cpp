@@ -243,6 +243,28 @@ std::string ReplaceFile(const std::filesystem::path& target, std::string_view by
   return {};
 }
 
+// The player's own records file, when the program chose one.
+std::filesystem::path& OwnRecordsFile() {
+  static std::filesystem::path file;
+  return file;
+}
+
+std::filesystem::path RecordsPath() {
+  return OwnRecordsFile().empty() ? MapGamePath(RecordsFileName) : OwnRecordsFile();
+}
+
+// Makes the missing folders of `folder`, each readable by the player alone; gives the reason when
+// one cannot be made, else nothing.
+std::string CreatePrivateFolders(const std::filesystem::path& folder) {
+  std::filesystem::path made;
+  for (const std::filesystem::path& part : folder) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+      return "cannot create " + made.string() + ": " + SystemReason();
+  }
+  return {};
+}
+
 }  // namespace
 
 void ParseRecords(std::string_view bytes, RecordSet& into) noexcept {
@@ -309,10 +331,21 @@ bool SaveRecordsTo(const std::filesystem::path& file, const RecordSet& from) noe
   return false;
 }
 
+void UseRecordsFile(std::filesystem::path file) { OwnRecordsFile() = std::move(file); }
+
+void AdoptOldRecords(const std::filesystem::path& oldFile) noexcept {
+  std::error_code ec;
+  if (OwnRecordsFile().empty() || std::filesystem::exists(OwnRecordsFile(), ec) || ec) return;
+  if (!std::filesystem::is_regular_file(oldFile, ec)) return;
+  RecordSet old;
+  LoadRecordsFrom(oldFile, old);
+  SaveRecords(old);
+}
+
 void LoadRecords(RecordSet& into) noexcept {
   ClearTable(into);
   try {
-    LoadRecordsFrom(MapGamePath(RecordsFileName), into);
+    LoadRecordsFrom(RecordsPath(), into);
   } catch (...) {
     LogLine("cannot read the records: out of memory");
   }
@@ -320,7 +353,12 @@ void LoadRecords(RecordSet& into) noexcept {
 
 void SaveRecords(const RecordSet& from) noexcept {
   try {
-    SaveRecordsTo(MapGamePath(RecordsFileName), from);
+    const std::filesystem::path file = RecordsPath();
+    if (!OwnRecordsFile().empty()) {
+      const std::string reason = CreatePrivateFolders(file.parent_path());
+      if (!reason.empty()) return LogLine("cannot save the records to " + file.string() + ": " + reason);
+    }
+    SaveRecordsTo(file, from);
   } catch (...) {
     LogLine("cannot save the records: out of memory");
   }

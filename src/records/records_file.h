@@ -23,6 +23,15 @@ struct RecordSet {
 
 inline constexpr const char* RecordsFileName = "data\\zu3.zu3";  // the game's own name of the file
 
+// Keeps the table in `file` instead of the game's own "data\zu3.zu3" (an empty path: the game's
+// own again). An installed game keeps each player's table in the player's own folder, which the
+// first save creates, readable by the player alone. Set by the program at start.
+void UseRecordsFile(std::filesystem::path file);
+
+// The first run of a game that keeps the player's own table: when that table does not exist yet
+// and `oldFile` holds one, the player's table starts as a copy of it. The old file stays as it is.
+void AdoptOldRecords(const std::filesystem::path& oldFile) noexcept;
+
 // Replaces slots 1 to 10 with the table in the records file; whatever the file lacks (all of it,
 // when there is no file) reads as an empty name and zeros. Slot 11 is left alone.
 void LoadRecords(RecordSet& into) noexcept;

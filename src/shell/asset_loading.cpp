@@ -44,8 +44,9 @@ bool TMainForm::DataFolderFound() {
   const std::filesystem::path folder = MapGamePath("data");
   if (std::filesystem::is_directory(folder, ec)) return true;
   const std::filesystem::path where = std::filesystem::absolute(folder, ec);
-  App().ShowException("Cannot find the game's pictures: there is no folder \"" + (ec ? folder : where).string() +
-                      "\". Start the game from the folder that holds its \"data\" folder.");
+  App().ShowException(
+      "Cannot find the game's pictures: there is no folder \"" + (ec ? folder : where).string() +
+      "\". Start the game from the folder that holds its \"data\" folder, or name that folder with --data.");
   App().Terminate(1);
   return false;
 }

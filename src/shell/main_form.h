@@ -87,6 +87,9 @@ class TMainForm : public TForm {
   // false then.
   bool DataFolderFound();
 
+  // The player asked for a window from the start: the display starts in one, as after Alt+Enter.
+  void StartInWindow() { IntoWindow(); }
+
  private:
   void SwitchDisplaySize(int width, int height);
   // The window's look and the display's options for full screen, or for a window of the

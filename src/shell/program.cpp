@@ -1,11 +1,14 @@
 #include "shell/program.h"
 
 #include "loop/game_state.h"
+#include "shell/window_icon.h"
 
 namespace zumbra {
 
 Program::Program(Backend& backend) : App(backend) {
   Game = GameState{};
+  const WindowIconPicture icon = WindowIcon();
+  backend.SetWindowIcon(icon.width, icon.height, icon.rgba);
   Main = std::make_unique<TMainForm>(App);
   NameEntry = std::make_unique<TForm1>(App);
   Main->Form1 = NameEntry.get();

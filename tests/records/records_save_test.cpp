@@ -195,5 +195,77 @@ TEST(RecordsSaveTest, GameFileName) {
   EXPECT_EQ(EntryAt(back, 2), (Entry{"Пётр Иванов", 950, 7, -7}));
 }
 
+// The player's own records file, for as long as a test lasts.
+class PlayersOwnFile {
+ public:
+  explicit PlayersOwnFile(const std::filesystem::path& file) { UseRecordsFile(file); }
+  ~PlayersOwnFile() { UseRecordsFile({}); }
+};
+
+TEST(RecordsSaveTest, ThePlayersOwnFileGetsItsPrivateFolderOnTheFirstSave) {
+  TempFolder folder;
+  InFolder here(folder.path());
+  std::filesystem::create_directory(folder / "data");
+  const std::filesystem::path own = folder / "home" / "share" / "zumbra3" / "zu3.zu3";
+  PlayersOwnFile use(own);
+
+  RecordSet none;
+  LoadRecords(none);
+  EXPECT_FALSE(std::filesystem::exists(folder / "home")) << "reading makes no folder";
+
+  SaveRecords(CyrillicTable());
+  EXPECT_EQ(ReadBytes(own), CyrillicFile);
+  EXPECT_FALSE(std::filesystem::exists(folder / "data" / "zu3.zu3")) << "the game's own file is not the player's";
+  for (const std::filesystem::path& made : {own.parent_path(), own.parent_path().parent_path()}) {
+    EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
+  }
+  RecordSet back;
+  LoadRecords(back);
+  EXPECT_EQ(EntryAt(back, 2), (Entry{"Пётр Иванов", 950, 7, -7}));
+}
+
+TEST(RecordsSaveTest, AFolderThatCannotBeMadeSkipsTheSaveWithALine) {
+  TempFolder folder;
+  WriteBytes(folder / "home", "a file where the folder would go");
+  PlayersOwnFile use(folder / "home" / "zumbra3" / "zu3.zu3");
+  ::testing::internal::CaptureStderr();
+  SaveRecords(CyrillicTable());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("cannot save the records to " + (folder / "home" / "zumbra3" / "zu3.zu3").string()),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(ReadBytes(folder / "home"), "a file where the folder would go");
+}
+
+TEST(RecordsSaveTest, TheFirstRunCopiesTheOldTableAndLeavesItAlone) {
+  struct Case {
+    const char* what;
+    bool oldTable;     // there is a table in the old place
+    bool ownTable;     // the player has a table of their own already
+    std::string then;  // what the player's own file holds afterwards ("": no file)
+  };
+  const std::string ownFile = "Mine\r\n1\r\n0\r\n0\r\n";
+  for (const Case& c : {Case{"first run", true, false, CyrillicFile}, Case{"later runs", true, true, ownFile},
+                        Case{"nothing to copy", false, false, ""}}) {
+    TempFolder folder;
+    const std::filesystem::path old = folder / "zu3.zu3";
+    const std::filesystem::path own = folder / "share" / "zumbra3" / "zu3.zu3";
+    if (c.oldTable) WriteBytes(old, CyrillicFile);
+    if (c.ownTable) {
+      std::filesystem::create_directories(own.parent_path());
+      WriteBytes(own, ownFile);
+    }
+    PlayersOwnFile use(own);
+    AdoptOldRecords(old);
+    EXPECT_EQ(std::filesystem::exists(own), !c.then.empty()) << c.what;
+    if (!c.then.empty()) {
+      EXPECT_EQ(ReadBytes(own), c.then) << c.what;
+    }
+    if (c.oldTable) {
+      EXPECT_EQ(ReadBytes(old), CyrillicFile) << c.what << ": the old file stays";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zumbra::test

@@ -61,6 +61,27 @@ TEST(DisplayStart, FullScreenAsItShouldBe) {
   }});
 }
 
+// --windowed: the display starts in a window, with no detour through full screen.
+TEST(DisplayStart, InAWindowWhenThePlayerAsks) {
+  StartRun run(true);  // full screen would be refused, and so report
+  TMainForm& main = *run.program.Main;
+  main.StartInWindow();
+  run.Run({[&](Event&) {
+    EXPECT_TRUE(main.DXDraw.Initialized());
+    EXPECT_FALSE(main.DXDraw.FullScreen());
+    EXPECT_EQ(run.program.App.MessageBoxCount(), 0);
+    const HeadlessBackend::Window* window = run.backend.FindWindow(main.Native());
+    EXPECT_TRUE(window != nullptr && window->config.visible && !window->config.fullScreen && window->config.bordered);
+    return false;
+  }});
+}
+
+TEST(DisplayStart, TheWindowsHaveTheGamesIcon) {
+  StartRun run(false);
+  EXPECT_EQ(run.backend.IconWidth(), 64);
+  EXPECT_EQ(run.backend.IconHeight(), 64);
+}
+
 TEST(DisplayStart, AWindowWhenFullScreenIsRefused) {
   StartRun run(true);
   TMainForm& main = *run.program.Main;

@@ -3,6 +3,7 @@
 //   assetgen picture IN.png OUT.bmp|OUT.jpg   keyed 24-bit bitmap, or baseline JPEG (quality 90)
 //   assetgen sounds DIR                       DIR/snd.wav, DIR/snd2.wav, DIR/embedded_sounds.cpp
 //   assetgen music OUT.wav                    the background music loop
+//   assetgen icon IN.png OUT.cpp              the window icon, compiled into the program
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -60,8 +61,11 @@ int Run(int argc, char** argv) {
     Sounds(argv[2]);
   } else if (command == "music" && argc == 3) {
     Music(argv[2]);
+  } else if (command == "icon" && argc == 4) {
+    WriteFile(argv[3], WindowIconSource(ReadPng(argv[2])));
   } else {
-    std::fputs("usage: assetgen picture IN.png OUT.bmp|OUT.jpg | sounds DIR | music OUT.wav\n", stderr);
+    std::fputs("usage: assetgen picture IN.png OUT.bmp|OUT.jpg | sounds DIR | music OUT.wav | icon IN.png OUT.cpp\n",
+               stderr);
     return 2;
   }
   return 0;

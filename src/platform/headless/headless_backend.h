@@ -58,6 +58,13 @@ class HeadlessBackend : public Backend {
   NativeWindow OpenWindow(const WindowConfig& config) override;
   void ConfigureWindow(NativeWindow window, const WindowConfig& config) override;
   void CloseWindow(NativeWindow window) override;
+  void SetWindowIcon(int width, int height, std::span<const uint8_t> rgba) override {
+    iconWidth_ = width;
+    iconHeight_ = height;
+  }
+  // The size of the icon the program gave its windows (0 x 0: none).
+  int IconWidth() const { return iconWidth_; }
+  int IconHeight() const { return iconHeight_; }
   void Present(NativeWindow window, const Surface16& frame) override;
   int LoadSound(std::span<const uint8_t> wave) override;
   void PlaySound(int sound) override;
@@ -68,6 +75,8 @@ class HeadlessBackend : public Backend {
   bool StartHaptic(const HapticEffect& effect) override;
 
  private:
+  int iconWidth_ = 0;
+  int iconHeight_ = 0;
   EventSource source_;
   std::vector<int> waits_;
   int frameIntervalMs_ = 0;

@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <stdexcept>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "platform/log.h"
 #include "platform/mixer_volumes.h"
 
 namespace zumbra {
@@ -25,13 +31,47 @@ void OnMusicFinished() {
   }
 }
 
+// While it lives, what is written to standard error goes nowhere. The sound libraries write their
+// complaints there directly while they look for a device; where there is none, that is a screenful
+// for one fact, which the game then says itself.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// Opens the sound device; gives why not, else nothing.
+std::string OpenDevice() {
+  QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return Mix_GetError();
+  return {};
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
   gMusicEndEventType = SDL_RegisterEvents(1);
-  // No sound device is no reason not to play: the effects stay silent.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-      Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+  // No sound device is no reason not to play: the effects and the music stay silent.
+  if (const std::string reason = OpenDevice(); !reason.empty()) {
+    LogLine("no sound (" + reason + "); playing on without it");
+  } else {
     open_ = true;
     Mix_AllocateChannels(16);
     Mix_VolumeMusic(kMusicVolume);

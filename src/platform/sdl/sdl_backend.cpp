@@ -18,6 +18,14 @@ constexpr int kDefaultRefreshHz = 60;  // where the display does not say
 
 }  // namespace
 
+std::filesystem::path ProgramFolder() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  std::filesystem::path folder(base);
+  SDL_free(base);
+  return folder;
+}
+
 SdlBackend::SdlBackend() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -45,6 +53,7 @@ SdlBackend::~SdlBackend() {
   haptic_.reset();
   audio_.reset();
   windows_.clear();
+  if (icon_) SDL_FreeSurface(icon_);
   SDL_Quit();
 }
 
@@ -66,9 +75,20 @@ NativeWindow SdlBackend::IdOfSdl(uint32_t sdlWindowId) const {
 NativeWindow SdlBackend::OpenWindow(const WindowConfig& config) {
   auto window = std::make_unique<SdlWindow>(config);
   NativeWindow id = nextWindow_++;
+  if (icon_) window->SetIcon(icon_);
   windows_[id] = std::move(window);
   UpdateCursor();
   return id;
+}
+
+void SdlBackend::SetWindowIcon(int width, int height, std::span<const uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return;
+  if (icon_) SDL_FreeSurface(icon_);
+  // SDL only reads the pixels, though its signature does not say so.
+  icon_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4,
+                                             SDL_PIXELFORMAT_RGBA32);
+  if (!icon_) return;  // a window without an icon is no reason to stop
+  for (auto& [id, w] : windows_) w->SetIcon(icon_);
 }
 
 void SdlBackend::ConfigureWindow(NativeWindow id, const WindowConfig& config) {

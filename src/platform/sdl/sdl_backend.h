@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 
 union SDL_Event;
+struct SDL_Surface;
 struct SDL_WindowEvent;
 
 namespace zumbra {
@@ -16,6 +17,10 @@ namespace zumbra {
 class SdlAudio;
 class SdlHaptic;
 class SdlWindow;
+
+// The folder the program was started from (its executable's), or empty when the system does not
+// tell.
+std::filesystem::path ProgramFolder();
 
 class SdlBackend : public Backend {
  public:
@@ -31,6 +36,7 @@ class SdlBackend : public Backend {
   NativeWindow OpenWindow(const WindowConfig& config) override;
   void ConfigureWindow(NativeWindow window, const WindowConfig& config) override;
   void CloseWindow(NativeWindow window) override;
+  void SetWindowIcon(int width, int height, std::span<const uint8_t> rgba) override;
   void Present(NativeWindow window, const Surface16& frame) override;
   int LoadSound(std::span<const uint8_t> wave) override;
   void PlaySound(int sound) override;
@@ -56,6 +62,7 @@ class SdlBackend : public Backend {
   int frameIntervalMs_ = 16;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlHaptic> haptic_;
+  SDL_Surface* icon_ = nullptr;  // over the caller's pixels
 };
 
 }  // namespace zumbra

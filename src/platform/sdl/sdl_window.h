@@ -19,6 +19,7 @@ class SdlWindow {
   const WindowConfig& Config() const { return config_; }
   uint32_t SdlId() const { return SDL_GetWindowID(window_); }
   void Configure(const WindowConfig& config);
+  void SetIcon(SDL_Surface* icon) { SDL_SetWindowIcon(window_, icon); }
   // Shows the frame, unless it is the frame on screen already; throws once per failure streak.
   void Present(const Surface16& frame);
   // The window system lost what the window showed: the next frame is drawn whatever it is.

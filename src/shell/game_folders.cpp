@@ -1,0 +1,108 @@
+#include "shell/game_folders.h"
+
+#include <unistd.h>
+
+#include <system_error>
+
+#include "platform/file_path.h"
+#include "platform/log.h"
+#include "records/records_file.h"
+
+namespace zumbra {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+// The player's own records file, or empty when the environment names no place for it.
+fs::path PlayerRecordsFile(const FolderPlaces& places) {
+  // A relative XDG_DATA_HOME is no place at all, and is ignored.
+  fs::path base = places.XdgDataHome;
+  if (!base.is_absolute()) {
+    if (places.Home.empty()) return {};
+    base = fs::path(places.Home) / ".local" / "share";
+  }
+  return base / "zumbra3" / "zu3.zu3";
+}
+
+// "data" under `folder`, in any letter case, as the game's own paths are matched.
+fs::path DataFolderIn(const fs::path& folder) {
+  if (folder.empty()) return {};
+  return MapGamePath((folder / "data").string());
+}
+
+// Why a file cannot be created or replaced in `folder`, or where its missing folders cannot be
+// made; empty when it can.
+std::string WhyNotWritable(const fs::path& folder) {
+  fs::path existing = folder;
+  std::error_code ec;
+  while (!existing.empty() && !fs::exists(existing, ec) && existing.has_parent_path() &&
+         existing.parent_path() != existing) {
+    existing = existing.parent_path();
+  }
+  if (!fs::is_directory(existing, ec)) return existing.string() + " is not a folder";
+  if (::access(existing.c_str(), W_OK | X_OK) != 0) {
+    return existing == folder ? folder.string() + " is read-only" : folder.string() + " cannot be created";
+  }
+  return {};
+}
+
+}  // namespace
+
+GameFolders ChooseGameFolders(const FolderPlaces& places) {
+  GameFolders chosen;
+  std::error_code ec;
+  const fs::path here = DataFolderIn(fs::current_path(ec));
+  const bool fromHere =
+      places.DataOption.empty() ? IsFolder(here) : IsFolder(here) && fs::equivalent(places.DataOption, here, ec);
+  if (!fromHere) {
+    const fs::path beside = DataFolderIn(places.ProgramFolder);
+    if (!places.DataOption.empty()) {
+      chosen.Data = fs::absolute(places.DataOption, ec);
+    } else if (IsFolder(beside)) {
+      chosen.Data = beside;
+    } else {
+      std::string looked = "cannot find the game's data: no \"data\" folder in " + fs::current_path(ec).string();
+      if (!beside.empty()) looked += " nor beside the program in " + places.ProgramFolder.string();
+      for (const fs::path& installed : places.InstalledData) {
+        if (IsFolder(installed)) {
+          chosen.Data = installed;
+          break;
+        }
+        looked += ", and no " + installed.string();
+      }
+      if (chosen.Data.empty()) chosen.DataProblem = looked;
+    }
+    chosen.Records = PlayerRecordsFile(places);
+    if (!chosen.Records.empty() && IsFolder(beside)) chosen.OldRecords = MapGamePath((beside / "zu3.zu3").string());
+  }
+  if (!places.RecordsOption.empty()) {
+    chosen.Records = fs::absolute(places.RecordsOption, ec);
+    chosen.OldRecords.clear();
+  }
+
+  if (chosen.Records.empty() && !fromHere && places.RecordsOption.empty()) {
+    chosen.RecordsProblem =
+        "the records are not saved: neither XDG_DATA_HOME nor HOME is set (name a file with --records)";
+  } else {
+    const fs::path recordsFolder = chosen.Records.empty() ? here : chosen.Records.parent_path();
+    if (const std::string why = WhyNotWritable(recordsFolder); !why.empty()) {
+      chosen.RecordsProblem = "the records are not saved: " + why + " (name another file with --records)";
+    }
+  }
+  return chosen;
+}
+
+void UseGameFolders(const GameFolders& folders) {
+  SetDataFolder(folders.Data);
+  UseRecordsFile(folders.Records);
+  if (!folders.DataProblem.empty()) LogLine(folders.DataProblem);
+  if (!folders.RecordsProblem.empty()) LogLine(folders.RecordsProblem);
+  if (!folders.OldRecords.empty()) AdoptOldRecords(folders.OldRecords);
+}
+
+}  // namespace zumbra

@@ -1,0 +1,38 @@
+#pragma once
+// Where the game finds its pictures and music, and where it keeps the records.
+//
+// The data folder is the first of: the one the player named (--data); "data" in the current
+// directory; "data" beside the program; the installed data folder. Run from a folder that holds
+// "data", the game keeps its records there, in data\zu3.zu3, as it always has. Anywhere else the
+// records are the player's own, in $XDG_DATA_HOME/zumbra3/zu3.zu3 (--records names another file),
+// and a player who had records beside the program finds a copy of them there on the first run.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zumbra {
+
+// What the choice depends on: the command line, the program's and the player's places.
+struct FolderPlaces {
+  std::filesystem::path DataOption;                  // --data, or empty
+  std::filesystem::path RecordsOption;               // --records, or empty
+  std::filesystem::path ProgramFolder;               // the folder of the executable, or empty when unknown
+  std::vector<std::filesystem::path> InstalledData;  // where an install puts the data, best first
+  std::string XdgDataHome;                           // the environment's XDG_DATA_HOME and HOME ("" when unset)
+  std::string Home;
+};
+
+struct GameFolders {
+  std::filesystem::path Data;        // empty: "data" in the current directory
+  std::filesystem::path Records;     // empty: the records file in the data folder
+  std::filesystem::path OldRecords;  // a table to start the player's own from, or empty
+  std::string DataProblem;           // where no data folder was found; empty when one was
+  std::string RecordsProblem;        // why the records cannot be kept; empty when they can
+};
+
+GameFolders ChooseGameFolders(const FolderPlaces& places);
+
+// Puts the choice in force for the files the game opens, and gives the player their old records.
+void UseGameFolders(const GameFolders& folders);
+
+}  // namespace zumbra
