@@ -1,5 +1,8 @@
 # Front door. `make run` and `make test` are all the set-up a fresh Debian 12 machine needs.
-.PHONY: deps configure build run test asan bench clean
+.PHONY: deps configure build run test asan bench install uninstall package clean
+
+# Where `make install` puts the game; a staged install also takes DESTDIR.
+PREFIX ?= /usr/local
 
 deps:
 	@scripts/install-deps
@@ -10,8 +13,10 @@ configure: deps
 build: configure
 	@cmake --build --preset default
 
-run: build
-	cd build && ./zumbra3
+# Only the game and its data: the tests and the benchmarks wait for `make test` and `make bench`.
+run: configure
+	@cmake --build --preset default --target zumbra3 zumbra_data
+	build/zumbra3
 
 test: build
 	ctest --preset default
@@ -24,5 +29,22 @@ asan: deps
 bench: build
 	@for b in build/bench/zumbra3-bench-*; do echo "== $$b"; $$b; done
 
+install: configure
+	@cmake --build --preset default --target zumbra3 zumbra_data zumbra_icons zumbra_man_page zumbra_changelog
+	cmake --install build --prefix "$(PREFIX)"
+
+# Removes what the last `make install` put down (build/install_manifest.txt), and the game's own
+# folders; each player's records stay.
+uninstall:
+	@cmake -P dist/uninstall.cmake build/install_manifest.txt
+
+# zumbra3_VERSION_ARCH.deb here, built apart in build-package/ for /usr.
+package: deps
+	@cmake --preset package >/dev/null
+	cmake --build --preset package
+	rm -f zumbra3_*.deb build-package/zumbra3_*.deb
+	cd build-package && cpack >/dev/null && cp zumbra3_*.deb ..
+	@ls zumbra3_*.deb
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-package zumbra3_*.deb

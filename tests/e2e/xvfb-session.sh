@@ -79,9 +79,10 @@ wait_exit() {
   return 124
 }
 
-# start_game GAME: starts the game without sound and waits for its main window; sets window.
+# start_game GAME [ARGUMENT...]: starts the game without sound and waits for its main window; sets
+# window.
 start_game() {
-  SDL_AUDIODRIVER=dummy "$1" &
+  SDL_AUDIODRIVER=dummy "$@" &
   game_pid=$!
   if ! window=$(find_window "Zumbra3!" 60); then
     if kill -0 "$game_pid" 2>/dev/null; then
