@@ -1,12 +1,19 @@
 // Zumbra 3! — the arcade shooting gallery.
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
+#include "script/names.h"
+#include "script/play_script.h"
+#include "script/recorder.h"
+#include "script/replay_window.h"
 #include "shell/command_line.h"
 #include "shell/game_folders.h"
 #include "shell/program.h"
@@ -30,6 +37,45 @@ zumbra::FolderPlaces Places(const zumbra::CommandLine& options) {
   return places;
 }
 
+// --replay: the recording played on the headless backend, shown in a window of its own.
+int Replay(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    zumbra::LogLine("cannot read the recording " + file.string());
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  zumbra::SdlBackend display;
+  zumbra::script::ReplayWindow window(display);
+  zumbra::script::Watcher watcher{
+      [&window](const zumbra::Surface16& frame, uint32_t clockMs) { return window.Step(frame, clockMs); }};
+  zumbra::script::PlayOptions options;
+  options.scratchRecords = true;
+  options.watcher = &watcher;
+  return zumbra::script::PlayScript(file.filename().string(), text.str(), std::cerr, options);
+}
+
+// The game itself, recorded into `recordTo` when it names a file.
+int Play(const std::filesystem::path& recordTo, bool windowed) {
+  zumbra::SdlBackend sdl;
+  std::unique_ptr<zumbra::script::Recorder> recorder;
+  if (!recordTo.empty()) {
+    try {
+      recorder = std::make_unique<zumbra::script::Recorder>(sdl, recordTo);
+    } catch (const std::exception& error) {
+      zumbra::LogLine("cannot record into " + recordTo.string() + " (" + error.what() +
+                      "); playing on without recording");
+    }
+  }
+  zumbra::Program program(recorder ? static_cast<zumbra::Backend&>(*recorder) : sdl);
+  if (recorder) recorder->SetMainWindow([&program] { return program.Main->Native(); });
+  if (windowed) program.Main->StartInWindow();
+  const int status = program.Run();
+  if (recorder) recorder->Finish(zumbra::script::DumpGameState());
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,10 +94,8 @@ int main(int argc, char** argv) {
   }
   try {
     zumbra::UseGameFolders(zumbra::ChooseGameFolders(Places(options)));
-    zumbra::SdlBackend backend;
-    zumbra::Program program(backend);
-    if (options.Windowed) program.Main->StartInWindow();
-    return program.Run();
+    if (!options.Replay.empty()) return Replay(options.Replay);
+    return Play(options.RecordTo, options.Windowed);
   } catch (const std::exception& error) {
     zumbra::LogLine(error.what());
   } catch (...) {

@@ -11,12 +11,14 @@ struct Option {
   bool takesValue;
 };
 
-constexpr std::array<Option, 5> kOptions = {{
+constexpr std::array<Option, 7> kOptions = {{
     {"help", false},
     {"version", false},
     {"windowed", false},
     {"data", true},
     {"records", true},
+    {"record", true},
+    {"replay", true},
 }};
 
 // The option that `name` names: the one it spells out, else the only one it begins.
@@ -75,7 +77,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (option->name == "windowed") result.Windowed = true;
     if (option->name == "data") result.DataFolder = value;
     if (option->name == "records") result.RecordsFile = value;
+    if (option->name == "record") result.RecordTo = value;
+    if (option->name == "replay") result.Replay = value;
   }
+  if (result.Error.empty() && !result.RecordTo.empty() && !result.Replay.empty())
+    result.Error = "--record and --replay cannot go together";
   return result;
 }
 
@@ -88,6 +94,8 @@ std::string UsageText() {
          "      --windowed       start in a window instead of full screen\n"
          "      --data DIR       take the pictures and the music from the folder DIR\n"
          "      --records FILE   keep the records table in FILE\n"
+         "      --record FILE    play as usual, and record the game into FILE (a script)\n"
+         "      --replay FILE    watch a recorded game again; Esc stops it\n"
          "      --help           show this help and exit\n"
          "      --version        show the version and exit\n"
          "\n"

@@ -13,6 +13,8 @@ struct CommandLine {
   bool Windowed = false;                // start in a window instead of full screen
   std::filesystem::path DataFolder{};   // --data: empty when not given
   std::filesystem::path RecordsFile{};  // --records: empty when not given
+  std::filesystem::path RecordTo{};     // --record: write the game to this script
+  std::filesystem::path Replay{};       // --replay: show this recording instead of playing
   std::string Error{};                  // what was wrong with the arguments; empty when nothing
 };
 

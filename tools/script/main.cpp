@@ -1,53 +1,39 @@
-// zumbra3-script [--dir DIR] SCRIPT...
+// zumbra3-script [--dir DIR] [--records FILE] SCRIPT...
 // Runs the game on the headless backend with DIR as the current directory; each script plays the
 // user of a fresh program. Exit status: 0 all checks held, 1 a check failed, 2 a script is wrong.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "platform/headless/headless_backend.h"
-#include "script_runner.h"
-#include "shell/program.h"
+#include "script/play_script.h"
 
 namespace {
 
-int RunOne(const std::string& name, const std::string& text) {
-  using namespace zumbra;
-  std::vector<script::Line> lines;
-  try {
-    lines = script::ParseScript(text, script::ScriptRunner::IsCommand);
-  } catch (const std::exception& e) {
-    std::cout << name << ":" << e.what() << std::endl;
-    return 2;
-  }
-  HeadlessBackend backend;
-  Program program(backend);
-  script::ScriptRunner runner(name, std::move(lines), program, backend, std::cout);
-  backend.SetEventSource([&runner](Event& e) { return runner.Next(e); });
-  program.Run();
-  runner.Finish();
-  return runner.Status();
-}
+constexpr const char* kUsage = "usage: zumbra3-script [--dir DIR] [--records FILE] SCRIPT...\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string dir;
+  zumbra::script::PlayOptions options;
   std::vector<std::string> scripts;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--dir" && i + 1 < argc) {
       dir = argv[++i];
+    } else if (arg == "--records" && i + 1 < argc) {
+      options.recordsFile = std::filesystem::absolute(argv[++i]);
     } else if (arg == "--help" || arg == "-h") {
-      std::cout << "usage: zumbra3-script [--dir DIR] SCRIPT...\n";
+      std::cout << kUsage;
       return 0;
     } else {
       scripts.push_back(std::filesystem::absolute(arg).string());
     }
   }
   if (scripts.empty()) {
-    std::cerr << "usage: zumbra3-script [--dir DIR] SCRIPT...\n";
+    std::cerr << kUsage;
     return 2;
   }
   if (!dir.empty()) {
@@ -68,7 +54,8 @@ int main(int argc, char** argv) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    status = std::max(status, RunOne(std::filesystem::path(path).filename().string(), text.str()));
+    const std::string name = std::filesystem::path(path).filename().string();
+    status = std::max(status, zumbra::script::PlayScript(name, text.str(), std::cout, options));
   }
   return status;
 }

@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "names.h"
-#include "script.h"
+#include "script/names.h"
+#include "script/script.h"
 
 namespace zumbra::script {
 
 class ScriptRunner {
  public:
-  ScriptRunner(std::string scriptName, std::vector<Line> lines, Program& program, HeadlessBackend& backend,
-               std::ostream& out);
+  // `first` is the first line to play: the set-up lines before it have been put in force already
+  // (ApplySetUp).
+  ScriptRunner(std::string scriptName, std::vector<Line> lines, size_t first, Program& program,
+               HeadlessBackend& backend, std::ostream& out);
 
   // The backend's event source.
   bool Next(Event& event);
@@ -41,6 +43,9 @@ class ScriptRunner {
   static const Command* FindCommand(const std::string& name);
   void Run(const Command& command, const Line& line);
 
+  void SetUpOnly(const Line& line);  // clock, refresh and table, found after the start
+  void Pass(const Line& line);
+  void RawEvent(const Line& line);
   void Seed(const Line& line);
   void Frame(const Line& line);
   void Tick(const Line& line);
@@ -62,6 +67,8 @@ class ScriptRunner {
   void ExpectFile(const Line& line);
 
   bool Execute(const Line& line, Event& event);  // true when the line yields an event
+  bool IsCheck(const Command& command, const Line& line) const;
+  bool IdlePass();  // true when an idle pass is due, with the clock moved on for it
   void Fail(const Line& line, const std::string& message, int status);
   int Number(const Line& line, size_t index);
   Event Mouse(EventKind kind, int x, int y, TMouseButton button) const;
@@ -77,6 +84,7 @@ class ScriptRunner {
   Names names_;
   int frameMs_ = 16;
   int idlePasses_ = 0;
+  std::deque<uint32_t> passes_;  // the clock's advance before each recorded idle pass still due
   std::deque<Event> queued_;
   int status_ = 0;
   bool stopping_ = false;

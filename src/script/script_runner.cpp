@@ -1,4 +1,4 @@
-#include "script_runner.h"
+#include "script/script_runner.h"
 
 #include <charconv>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include "platform/file_path.h"
 #include "platform/random.h"
 #include "platform/utf8.h"
-#include "png_shot.h"
+#include "script/png_shot.h"
 
 namespace zumbra::script {
 namespace {
@@ -31,10 +31,11 @@ bool ParseColour(const std::string& text, uint8_t& r, uint8_t& g, uint8_t& b) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::string scriptName, std::vector<Line> lines, Program& program, HeadlessBackend& backend,
-                           std::ostream& out)
+ScriptRunner::ScriptRunner(std::string scriptName, std::vector<Line> lines, size_t first, Program& program,
+                           HeadlessBackend& backend, std::ostream& out)
     : scriptName_(std::move(scriptName)),
       lines_(std::move(lines)),
+      next_(first),
       program_(program),
       backend_(backend),
       out_(out),
@@ -107,10 +108,15 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
   // name, fewest and most arguments, whether it may run once the program has ended (the checks),
   // and what it does.
   static const std::vector<Command> commands = {
+      {"clock", 1, 1, false, &ScriptRunner::SetUpOnly},
+      {"refresh", 1, 1, false, &ScriptRunner::SetUpOnly},
+      {"table", 5, 5, false, &ScriptRunner::SetUpOnly},
       {"seed", 1, 1, false, &ScriptRunner::Seed},
       {"frame", 1, 1, false, &ScriptRunner::Frame},
       {"tick", 0, 1, false, &ScriptRunner::Tick},
       {"wait", 1, 1, false, &ScriptRunner::Wait},
+      {"pass", 1, SIZE_MAX, false, &ScriptRunner::Pass},
+      {"event", 2, 6, false, &ScriptRunner::RawEvent},
       {"move", 2, 2, false, &ScriptRunner::Move},
       {"press", 2, 3, false, &ScriptRunner::Press},
       {"click", 2, 3, false, &ScriptRunner::Press},
@@ -124,7 +130,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
       {"set", 2, 2, false, &ScriptRunner::Set},
       {"copy", 2, 2, false, &ScriptRunner::Copy},
       {"shot", 1, 1, false, &ScriptRunner::Shot},
-      {"dump", 0, 0, false, &ScriptRunner::Dump},
+      {"dump", 0, 1, false, &ScriptRunner::Dump},
       {"print", 0, SIZE_MAX, false, &ScriptRunner::Print},
       {"expect", 3, 3, true, &ScriptRunner::Expect},
       {"expect-pixel", 3, 4, true, &ScriptRunner::ExpectPixel},
@@ -304,17 +310,93 @@ void ScriptRunner::Shot(const Line& line) {
   if (!w || !WritePng(w->frame, line.args[0])) throw ScriptError("cannot write the frame to " + line.args[0]);
 }
 
-void ScriptRunner::Dump(const Line&) { out_ << names_.DumpState() << std::endl; }
+void ScriptRunner::Dump(const Line& line) {
+  if (line.args.empty()) {
+    out_ << names_.DumpState() << std::endl;
+    return;
+  }
+  const std::string difference = FirstDifference(line.args[0], names_.DumpState());
+  if (!difference.empty()) Fail(line, "the final state differs from the recorded one: " + difference, 1);
+}
+
+void ScriptRunner::SetUpOnly(const Line& line) {
+  throw ScriptError("'" + line.command + "' belongs at the start of a script, before any other line");
+}
+
+void ScriptRunner::Pass(const Line& line) {
+  for (size_t i = 0; i < line.args.size(); ++i) {
+    const int ms = Number(line, i);
+    if (ms < 0) throw ScriptError("a pass cannot go back in time: " + line.args[i]);
+    passes_.push_back(static_cast<uint32_t>(ms));
+  }
+}
+
+void ScriptRunner::RawEvent(const Line& line) {
+  const std::string& kind = line.args[0];
+  auto count = [&](size_t n) {
+    if (line.args.size() != n + 1) throw ScriptError("'event " + kind + "' takes " + std::to_string(n) + " numbers");
+  };
+  Event e;
+  if (kind == "key-down") {
+    count(2);
+    e.kind = EventKind::KeyDown;
+    e.key = static_cast<Word>(Number(line, 1));
+    e.shift = static_cast<TShiftState>(Number(line, 2));
+  } else if (kind == "key-press") {
+    count(1);
+    e.kind = EventKind::KeyPress;
+    e.ch = static_cast<char32_t>(Number(line, 1));
+  } else if (kind == "mouse-move" || kind == "mouse-down") {
+    const bool down = kind == "mouse-down";
+    count(down ? 5 : 4);
+    e.kind = down ? EventKind::MouseDown : EventKind::MouseMove;
+    e.window = Number(line, 1);
+    e.x = Number(line, 2);
+    e.y = Number(line, 3);
+    if (down) {
+      const int button = Number(line, 4);
+      if (button < 0 || button > 2) throw ScriptError("a button is 0 (left), 1 (right) or 2 (middle)");
+      e.button = static_cast<TMouseButton>(button);
+    }
+    e.shift = static_cast<TShiftState>(Number(line, down ? 5 : 4));
+  } else if (kind == "close") {
+    count(1);
+    e.kind = EventKind::Close;
+    e.window = Number(line, 1);
+  } else {
+    throw ScriptError("an event is key-down, key-press, mouse-move, mouse-down or close, not '" + kind + "'");
+  }
+  queued_.push_back(e);
+}
 
 void ScriptRunner::Print(const Line& line) {
   for (const std::string& name : line.args) out_ << name << "=" << ToText(names_.Get(name)) << std::endl;
+}
+
+bool ScriptRunner::IsCheck(const Command& command, const Line& line) const {
+  // A dump with the recorded state is a check too: it may follow the program's end.
+  return command.check || (command.run == &ScriptRunner::Dump && !line.args.empty());
+}
+
+bool ScriptRunner::IdlePass() {
+  if (!passes_.empty()) {
+    backend_.AdvanceClock(passes_.front());
+    passes_.pop_front();
+    return true;
+  }
+  if (idlePasses_ > 0) {
+    --idlePasses_;
+    backend_.AdvanceClock(static_cast<uint32_t>(frameMs_));
+    return true;
+  }
+  return false;
 }
 
 bool ScriptRunner::Execute(const Line& line, Event& event) {
   const Command* command = FindCommand(line.command);
   if (!command) throw ScriptError("unknown command '" + line.command + "'");
   Run(*command, line);
-  if (command->check || queued_.empty()) return false;
+  if (IsCheck(*command, line) || queued_.empty()) return false;
   event = queued_.front();
   queued_.pop_front();
   return true;
@@ -327,11 +409,7 @@ bool ScriptRunner::Next(Event& event) {
     queued_.pop_front();
     return true;
   }
-  if (idlePasses_ > 0) {
-    --idlePasses_;
-    backend_.AdvanceClock(static_cast<uint32_t>(frameMs_));
-    return false;
-  }
+  if (IdlePass()) return false;
   while (next_ < lines_.size()) {
     const Line& line = lines_[next_++];
     try {
@@ -342,11 +420,7 @@ bool ScriptRunner::Next(Event& event) {
       Fail(line, e.what(), 2);
     }
     if (stopping_) return false;
-    if (idlePasses_ > 0) {
-      --idlePasses_;
-      backend_.AdvanceClock(static_cast<uint32_t>(frameMs_));
-      return false;
-    }
+    if (IdlePass()) return false;
   }
   EndProgram();
   return false;
@@ -363,7 +437,7 @@ void ScriptRunner::Finish() {
   while (!stopping_ && next_ < lines_.size()) {
     const Line& line = lines_[next_++];
     const Command* command = FindCommand(line.command);
-    if (!command || !command->check) {
+    if (!command || !IsCheck(*command, line)) {
       Fail(line, "the program has ended; only checks may follow", 2);
       break;
     }

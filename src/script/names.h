@@ -52,4 +52,11 @@ class Names {
 
 std::string ToText(const Value& value);
 
+// Every game-state variable as one JSON object on one line: what `dump` prints.
+std::string DumpGameState();
+
+// Where two dumps first differ, as "Hits: 12 recorded, 11 now" (an array's slot named as
+// RecordScores[4]); empty when they are the same.
+std::string FirstDifference(const std::string& recorded, const std::string& now);
+
 }  // namespace zumbra::script

@@ -1,4 +1,4 @@
-#include "png_shot.h"
+#include "script/png_shot.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "names.h"
+#include "script/names.h"
 
 #include <charconv>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "loop/game_state.h"
-#include "script.h"
+#include "script/script.h"
 
 namespace zumbra::script {
 namespace {
@@ -314,7 +314,8 @@ void Names::Set(const std::string& name, const std::string& value) {
   throw UnknownName("unknown or read-only name '" + name + "'");
 }
 
-std::string Names::DumpState() const {
+std::string DumpGameState() {
+  const std::vector<Field> state = StateFields();
   std::string out = "{";
   std::string lastArray;
   bool first = true;
@@ -323,7 +324,7 @@ std::string Names::DumpState() const {
     if (!lastArray.empty()) out += "]";
     lastArray.clear();
   };
-  for (const Field& f : state_) {
+  for (const Field& f : state) {
     const size_t bracket = f.name.find('[');
     const std::string base = f.name.substr(0, bracket);
     Value v = f.get();
@@ -342,6 +343,65 @@ std::string Names::DumpState() const {
   }
   flushArray();
   return out + "}";
+}
+
+std::string Names::DumpState() const { return DumpGameState(); }
+
+namespace {
+
+// A dump's values in order, each named as a script reads it: "Hits" -> "12", "RecordNames[2]" ->
+// "\"Аня\"". Texts keep their JSON quoting, so that commas and brackets inside them stay theirs.
+std::vector<std::pair<std::string, std::string>> DumpValues(const std::string& dump) {
+  std::vector<std::pair<std::string, std::string>> values;
+  size_t i = dump.empty() || dump[0] != '{' ? dump.size() : 1;
+  // The JSON text that starts at i: a quoted text, or everything up to a comma or a bracket.
+  auto token = [&dump, &i] {
+    const size_t start = i;
+    if (i < dump.size() && dump[i] == '"') {
+      for (++i; i < dump.size() && dump[i] != '"'; ++i)
+        if (dump[i] == '\\') ++i;
+      ++i;
+    } else {
+      while (i < dump.size() && dump[i] != ',' && dump[i] != ']' && dump[i] != '}') ++i;
+    }
+    return dump.substr(start, std::min(i, dump.size()) - start);
+  };
+  while (i < dump.size() && dump[i] != '}') {
+    const size_t before = i;
+    std::string key = token();
+    if (key.size() >= 2) key = key.substr(1, key.size() - 2);
+    if (i < dump.size() && dump[i] == ':') ++i;
+    if (i < dump.size() && dump[i] == '[') {
+      ++i;
+      for (int slot = 1; i < dump.size() && dump[i] != ']' && dump[i] != '}'; ++slot) {
+        values.emplace_back(key + "[" + std::to_string(slot) + "]", token());
+        if (i < dump.size() && dump[i] == ',') ++i;
+      }
+      ++i;
+    } else {
+      values.emplace_back(key, token());
+    }
+    if (i < dump.size() && dump[i] == ',') ++i;
+    if (i == before) ++i;  // a stray character of a damaged dump
+  }
+  return values;
+}
+
+}  // namespace
+
+std::string FirstDifference(const std::string& recorded, const std::string& now) {
+  if (recorded == now) return {};
+  const auto was = DumpValues(recorded);
+  const auto is = DumpValues(now);
+  for (size_t i = 0; i < std::min(was.size(), is.size()); ++i) {
+    if (was[i].first != is[i].first)
+      return "the recorded state names " + was[i].first + " where " + is[i].first + " is";
+    if (was[i].second != is[i].second)
+      return was[i].first + ": " + was[i].second + " recorded, " + is[i].second + " now";
+  }
+  if (was.size() != is.size())
+    return "the recorded state has " + std::to_string(was.size()) + " values, this one " + std::to_string(is.size());
+  return "the recorded state is written differently";
 }
 
 }  // namespace zumbra::script
