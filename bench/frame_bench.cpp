@@ -8,6 +8,7 @@
 
 #include "loop/game_state.h"
 #include "platform/headless/headless_backend.h"
+#include "script/recorder.h"
 #include "shell/program.h"
 
 namespace {
@@ -54,6 +55,36 @@ void MenuAtFullReveal(benchmark::State& state) {
   }
 }
 BENCHMARK(MenuAtFullReveal);
+
+// What --record adds to a frame: the recorder's work for one idle pass and one mouse move (the
+// pointer moves every frame while a player aims), written to a file.
+void RecordingAFrame(benchmark::State& state) {
+  HeadlessBackend inner;
+  int step = 0;
+  inner.SetEventSource([&step](Event& e) {
+    if (step++ % 2 == 1) return false;
+    e.kind = EventKind::MouseMove;
+    e.window = 1;
+    e.x = step % 800;
+    e.y = 300;
+    return true;
+  });
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "zumbra3-bench-recording.zs";
+  {
+    script::Recorder recorder(inner, file);
+    recorder.SetMainWindow([] { return 1; });
+    Event event;
+    for (auto _ : state) {
+      inner.AdvanceClock(16);
+      benchmark::DoNotOptimize(recorder.PollEvent(event));
+      benchmark::DoNotOptimize(recorder.PollEvent(event));
+    }
+  }
+  state.counters["bytes/frame"] =
+      benchmark::Counter(static_cast<double>(std::filesystem::file_size(file)), benchmark::Counter::kAvgIterations);
+  std::filesystem::remove(file);
+}
+BENCHMARK(RecordingAFrame);
 
 void MemoryFloorClearAndCopy800x600(benchmark::State& state) {
   std::vector<uint16_t> frame(800 * 600), shown(800 * 600);

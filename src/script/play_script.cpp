@@ -94,6 +94,14 @@ class PlayRecords {
 
 }  // namespace
 
+void CheckScript(const std::string& text) {
+  try {
+    ReadSetUp(ParseScript(text, ScriptRunner::IsCommand));
+  } catch (const LineError& e) {
+    throw std::runtime_error(std::to_string(e.number) + ": " + e.what());
+  }
+}
+
 int PlayScript(const std::string& name, const std::string& text, std::ostream& out, const PlayOptions& options) {
   std::vector<Line> lines;
   SetUp setUp;

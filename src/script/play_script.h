@@ -27,6 +27,10 @@ struct PlayOptions {
   const Watcher* watcher = nullptr;
 };
 
+// Reads a script and its set-up without running it, as PlayScript does first: throws
+// std::runtime_error starting "LINE: " when it is malformed.
+void CheckScript(const std::string& text);
+
 // Runs the script; `name` heads its messages on `out`. 0: every check held; 1: a check failed;
 // 2: the script is wrong (its line says why).
 int PlayScript(const std::string& name, const std::string& text, std::ostream& out, const PlayOptions& options = {});

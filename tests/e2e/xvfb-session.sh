@@ -1,9 +1,10 @@
 # Sourced by the end-to-end tests: starts Xvfb on a free display the size of the game's menu
 # screen (there is no window manager, so a full-screen window simply covers it), and stops it and
 # the game on exit.
-xvfb_pid="" game_pid="" display_file=""
+xvfb_pid="" game_pid="" display_file="" wm_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   # Wait for the server to be gone, so that the next test cannot meet it half shut down.
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -34,6 +35,14 @@ start_xvfb() {
   done
   echo "no X display could be started" >&2
   return 1
+}
+
+# start_window_manager: openbox, as a desktop has one: it gives a full-screen window the whole
+# screen, and the focus to the window that opens.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  sleep 1
 }
 
 # point X Y: moves the pointer there and waits until X reports it there (xdotool's own --sync

@@ -157,6 +157,14 @@ TEST_F(RecordingTest, AGameOnAnUnevenClockReplaysToTheSameStateAndTable) {
   EXPECT_EQ(said.str(), "");
   EXPECT_EQ(ReadFile(replayed), ReadFile(played));
 
+  // Without a file named, the replay's records go to a scratch copy: the game's own stay as they were.
+  const fs::path own = fs::path(ZUMBRA_DATA_DIR) / "zu3.zu3";
+  const bool ownExisted = fs::exists(own);
+  const std::string ownBefore = ReadFile(own);
+  EXPECT_EQ(PlayScript("game.zs", ReadFile(recording), said), 0) << said.str();
+  EXPECT_EQ(fs::exists(own), ownExisted);
+  EXPECT_EQ(ReadFile(own), ownBefore);
+
   // The recording is the evidence: change one pass and the replay says where it ends up apart.
   std::string changed = ReadFile(recording);
   // The last shot's zumbra flies on for twenty seconds more before the shot.
@@ -166,6 +174,49 @@ TEST_F(RecordingTest, AGameOnAnUnevenClockReplaysToTheSameStateAndTable) {
   std::ostringstream told;
   EXPECT_EQ(PlayScript("game.zs", changed, told, options), 1);
   EXPECT_NE(told.str().find("the final state differs from the recorded one: "), std::string::npos) << told.str();
+}
+
+// A damaged, cut short or hand-edited recording is refused with the line that is wrong, and the
+// game's own records are never touched.
+TEST_F(RecordingTest, ADamagedRecordingNamesItsLine) {
+  const std::string good =
+      "# a recording\n"
+      "clock 100\n"
+      "refresh 16\n"
+      "table 1 \"Аня\" 500 0 0\n"
+      "pass 16 16 17\n"
+      "move 10 10\n"
+      "event key-down 27 0\n"
+      "pass 16\n";
+  struct Case {
+    std::string text;
+    int status;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {good.substr(0, good.find("500")), 2, "game.zs:4: "},  // cut short inside a line
+      {good + "pass 16 x\n", 2, "game.zs:9: 'pass' needs a number, not 'x'"},
+      {good + "pass -5\n", 2, "game.zs:9: a pass cannot go back in time"},
+      {good + "clock 7\n", 2, "game.zs:9: 'clock' belongs at the start"},
+      {"table 11 \"x\" 1 0 0\n", 2, "game.zs:1: 'table' takes a number from 1 to 10"},
+      {"table 1 x 1 0 0\n", 2, "game.zs:1: a place's name is a quoted text"},
+      {"refresh 99999999999999999999\n", 2, "game.zs:1: 'refresh' takes a number from 0 to 1000"},
+      {good + "event key-down 27\n", 2, "game.zs:9: 'event key-down' takes 2 numbers"},
+      {good + "event mouse-down 1 5 5 7 0\n", 2, "game.zs:9: a button is 0 (left), 1 (right) or 2 (middle)"},
+      {good + "event wheel 1\n", 2, "game.zs:9: an event is key-down"},
+      {good + "\x7f\xfe\x01 \"\n", 2, "game.zs:9: "},
+      {good + "dump \"{\\\"CurScreen\\\":}\"\n", 1, "game.zs:9: the final state differs from the recorded one: "},
+  };
+  const fs::path own = fs::path(ZUMBRA_DATA_DIR) / "zu3.zu3";
+  const bool ownExisted = fs::exists(own);
+  const std::string ownBefore = ReadFile(own);
+  for (const Case& c : cases) {
+    std::ostringstream said;
+    EXPECT_EQ(PlayScript("game.zs", c.text, said), c.status) << c.said;
+    EXPECT_EQ(said.str().rfind(c.said, 0), 0u) << "said: " << said.str();
+  }
+  EXPECT_EQ(fs::exists(own), ownExisted);
+  EXPECT_EQ(ReadFile(own), ownBefore);
 }
 
 // A recording that cannot be made says why at once; the game then plays on without one.

@@ -25,6 +25,8 @@ TEST(CommandLine, OptionsInEveryGnuSpelling) {
       {{"--data=my data"}, {.DataFolder = "my data"}},
       {{"--records", "--help"}, {.RecordsFile = "--help"}},  // a value is taken as it stands
       {{"--windowed", "--records=r.zu3", "--data", "d"}, {.Windowed = true, .DataFolder = "d", .RecordsFile = "r.zu3"}},
+      {{"--record", "game.zs"}, {.RecordTo = "game.zs"}},  // spelt out: not ambiguous with --records
+      {{"--repl=game.zs"}, {.Replay = "game.zs"}},
   };
   for (const Case& c : cases) {
     const CommandLine got = ParseCommandLine(c.arguments);
@@ -35,6 +37,8 @@ TEST(CommandLine, OptionsInEveryGnuSpelling) {
     EXPECT_EQ(got.Windowed, c.expected.Windowed) << args;
     EXPECT_EQ(got.DataFolder, c.expected.DataFolder) << args;
     EXPECT_EQ(got.RecordsFile, c.expected.RecordsFile) << args;
+    EXPECT_EQ(got.RecordTo, c.expected.RecordTo) << args;
+    EXPECT_EQ(got.Replay, c.expected.Replay) << args;
   }
 }
 
@@ -47,6 +51,8 @@ TEST(CommandLine, WhatIsWrongIsNamed) {
       {{"--data"}, "option '--data' requires an argument"},
       {{"--records="}, "option '--records' needs a non-empty argument"},
       {{"--help=yes"}, "option '--help' doesn't allow an argument"},
+      {{"--rec", "x"}, "option '--rec' is ambiguous"},
+      {{"--record", "a.zs", "--replay", "b.zs"}, "--record and --replay cannot go together"},
   };
   for (const auto& [arguments, error] : cases) {
     EXPECT_EQ(ParseCommandLine(arguments).Error, error) << testing::PrintToString(arguments);
