@@ -4,7 +4,7 @@ namespace zumbra::script {
 
 ReplayWindow::ReplayWindow(Backend& display) : display_(display) {
   WindowConfig config;
-  config.caption = "Zumbra3! (replay: Esc stops it)";
+  config.caption = "Zumbra3! replay: Esc stops it";
   config.clientWidth = 800;
   config.clientHeight = 600;
   config.bordered = true;
