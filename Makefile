@@ -1,5 +1,5 @@
 # Front door. `make run` and `make test` are all the set-up a fresh Debian 12 machine needs.
-.PHONY: deps configure build run test asan bench install uninstall package clean
+.PHONY: deps configure build run test asan bench soak install uninstall package clean
 
 # Where `make install` puts the game; a staged install also takes DESTDIR.
 PREFIX ?= /usr/local
@@ -28,6 +28,12 @@ asan: deps
 
 bench: build
 	@for b in build/bench/zumbra3-bench-*; do echo "== $$b"; $$b; done
+
+# A million frames of seeded random play, headless: bounded sprites, flat memory, no error box, a
+# valid records table (minutes; not in CI, which plays twenty thousand under the sanitizers).
+soak: configure
+	@cmake --build --preset default --target zumbra3-soak zumbra_data
+	build/zumbra3-soak --frames 1000000 --dir build
 
 install: configure
 	@cmake --build --preset default --target zumbra3 zumbra_data zumbra_icons zumbra_man_page zumbra_changelog

@@ -8,6 +8,10 @@
 
 #include "loop/game_state.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/random.h"
+#include "play/impact_effects.h"
+#include "play/targets.h"
+#include "play/waves.h"
 #include "script/recorder.h"
 #include "shell/program.h"
 
@@ -55,6 +59,57 @@ void MenuAtFullReveal(benchmark::State& state) {
   }
 }
 BENCHMARK(MenuAtFullReveal);
+
+// The busiest frame of play: level 10 with its five zumbras all breaking up, 30 sparks in the
+// air, 10 bullet holes, the panel's read-out and the diagnostic overlay. Each frame puts the
+// zumbras and sparks back where they were, so that the scene stays the same frame after frame.
+void PlayFrameAtLevel10(benchmark::State& state) {
+  RunningProgram running(800, 600);
+  TMainForm& main = *running.program.Main;
+  Game.CurScreen = ScreenPlay;
+  Game.NextScreen = ScreenPlay;
+  Game.FadeRising = 1;
+  Game.FadeLevel = 250;
+  Game.Hits = 231;
+  Game.CheatMode = 1;
+  RandSeed(10);
+  SpawnWave(main.Field);
+  for (int hole = 0; hole < 10; ++hole) {
+    main.DXDrawMouseMove(0, 60 + hole * 70, 100 + (hole % 3) * 120);
+    CreateImpactEffects(main.Field);
+  }
+  TSpriteEngine& sprites = main.DXSpriteEngine.Engine;
+  int sparks = 0;
+  for (size_t i = 0; i < sprites.Count(); ++i)
+    if (auto* spark = dynamic_cast<TEff2Sprite*>(&sprites.At(i)); spark && ++sparks > 30) spark->Kill();
+  sprites.PurgeKilled();
+  int zumbra = 0;
+  for (size_t i = 0; i < sprites.Count(); ++i)
+    if (auto* target = dynamic_cast<TMonoSprite*>(&sprites.At(i))) {
+      target->X = 80 + 140 * zumbra++;
+      target->Y = 200;
+    }
+  std::vector<std::pair<TSprite*, std::pair<double, double>>> start;
+  for (size_t i = 0; i < sprites.Count(); ++i) start.push_back({&sprites.At(i), {sprites.At(i).X, sprites.At(i).Y}});
+  for (auto _ : state) {
+    for (auto& [sprite, at] : start) {
+      sprite->X = at.first;
+      sprite->Y = at.second;
+      if (auto* target = dynamic_cast<TMonoSprite*>(sprite)) {
+        target->Hit = 1;
+        target->BreakTicks = 0;
+        target->BreakFrame = 1;
+      } else if (auto* spark = dynamic_cast<TEff2Sprite*>(sprite)) {
+        spark->FlightTime = 0.2;
+      }
+    }
+    running.backend.AdvanceClock(16);
+    main.DXTimerTimer(16);
+  }
+  state.counters["zumbras"] = zumbra;
+  state.counters["sprites"] = static_cast<double>(sprites.LiveCount());
+}
+BENCHMARK(PlayFrameAtLevel10);
 
 // What --record adds to a frame: the recorder's work for one idle pass and one mouse move (the
 // pointer moves every frame while a player aims), written to a file.
