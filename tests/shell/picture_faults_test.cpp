@@ -1,0 +1,150 @@
+// Every picture the game loads, replaced in turn by each kind of bad file a disk or a player can
+// leave there: the loading stops with a box that names that very file, and nothing hangs or
+// crashes. Nothing is lost either: the records are never read or written by a failed loading.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "shell/program.h"
+
+namespace zumbra {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+// A bitmap header that claims 30000 x 30000 at 24 bits, and ends there.
+std::string HugeBmp() {
+  std::string b(54, '\0');
+  auto put32 = [&b](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, 54);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, 30000);
+  put32(22, 30000);
+  b[26] = 1;
+  b[28] = 24;
+  return b;
+}
+
+// A JPEG whose frame header claims 30000 x 30000, with no picture after it.
+std::string HugeJpeg() {
+  return std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x75\x30\x75\x30\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xFF\xD9",
+                     23);
+}
+
+struct Variant {
+  const char* name;
+  // Puts the bad file at `file`, whose good bytes are `good`; `other` is a good file of the other
+  // format.
+  std::function<void(const fs::path& file, const std::string& good, const std::string& other)> make;
+};
+
+const std::vector<Variant>& Variants() {
+  static const std::vector<Variant> variants = {
+      {"empty", [](const fs::path& f, const std::string&, const std::string&) { WriteFile(f, ""); }},
+      {"cut short", [](const fs::path& f, const std::string& good,
+                       const std::string&) { WriteFile(f, good.substr(0, good.size() / 2)); }},
+      {"random bytes",
+       [](const fs::path& f, const std::string&, const std::string&) {
+         std::mt19937 random(7);
+         std::string bytes(4096, '\0');
+         for (char& c : bytes) c = static_cast<char>(random());
+         WriteFile(f, bytes);
+       }},
+      {"the other format",
+       [](const fs::path& f, const std::string&, const std::string& other) { WriteFile(f, other); }},
+      {"a folder", [](const fs::path& f, const std::string&, const std::string&) { fs::create_directory(f); }},
+      {"a pipe", [](const fs::path& f, const std::string&, const std::string&) { ::mkfifo(f.c_str(), 0644); }},
+      {"30000 x 30000", [](const fs::path& f, const std::string&,
+                           const std::string&) { WriteFile(f, f.extension() == ".jpg" ? HugeJpeg() : HugeBmp()); }},
+  };
+  return variants;
+}
+
+// A data folder of links to the built one, with one picture made bad.
+class BadDataFolder {
+ public:
+  BadDataFolder(const fs::path& picture, const Variant& variant) {
+    std::string pattern = (fs::temp_directory_path() / "zumbra-faults-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    const fs::path data(ZUMBRA_DATA_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+      const fs::path inside = fs::relative(entry.path(), data);
+      if (entry.is_directory())
+        fs::create_directories(root_ / "data" / inside);
+      else if (entry.path().filename() != "zu3.zu3")
+        fs::create_symlink(entry.path(), root_ / "data" / inside);
+    }
+    const fs::path target = root_ / "data" / picture;
+    fs::remove(target);
+    const fs::path other = data / (picture.extension() == ".jpg" ? "menu/p1.bmp" : "levels/bk1.jpg");
+    variant.make(target, ReadFile(data / picture), ReadFile(other));
+  }
+  ~BadDataFolder() { fs::remove_all(root_); }
+  const fs::path& Root() const { return root_; }
+
+ private:
+  fs::path root_;
+};
+
+// What the program shows when it loads from `root`: the first box's text, or "" when none came.
+std::string FirstBox(const fs::path& root) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(root);
+  std::string text;
+  {
+    HeadlessBackend backend;
+    Program program(backend);
+    int passes = 0;
+    backend.SetEventSource([&](Event&) {
+      if (program.App.MessageBoxVisible()) text = program.App.MessageBoxText();
+      if (!text.empty() || ++passes > 100) program.App.Terminate();
+      backend.AdvanceClock(16);
+      return false;
+    });
+    program.Run();
+  }
+  fs::current_path(previous);
+  return text;
+}
+
+TEST(PictureFaults, EveryBadPictureStopsTheLoadingWithItsName) {
+  std::vector<fs::path> pictures;
+  for (const auto& entry : fs::recursive_directory_iterator(ZUMBRA_DATA_DIR)) {
+    const fs::path ext = entry.path().extension();
+    if (ext == ".bmp" || ext == ".jpg") pictures.push_back(fs::relative(entry.path(), ZUMBRA_DATA_DIR));
+  }
+  ASSERT_GE(pictures.size(), 48u);
+  for (const fs::path& picture : pictures) {
+    for (const Variant& variant : Variants()) {
+      BadDataFolder folder(picture, variant);
+      const std::string box = FirstBox(folder.Root());
+      EXPECT_NE(box.find(picture.filename().string()), std::string::npos)
+          << picture << " as " << variant.name << ": " << (box.empty() ? "no box" : box);
+      EXPECT_FALSE(fs::exists(folder.Root() / "data" / "zu3.zu3")) << picture << " as " << variant.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zumbra
