@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <thread>
@@ -34,7 +35,7 @@ TEST(RecordsKillTest, KilledWriterLeavesOldOrNewTable) {
   std::mt19937 random(20240607);
   std::uniform_int_distribution<int> pause(0, 3000);  // microseconds
   int sawOld = 0, sawNew = 0, leftovers = 0;
-  constexpr int Kills = 250;
+  constexpr int Kills = 1000;
   for (int round = 0; round < Kills; ++round) {
     ASSERT_TRUE(SaveRecordsTo(file, oldTable));
     const pid_t writer = ::fork();
@@ -59,6 +60,8 @@ TEST(RecordsKillTest, KilledWriterLeavesOldOrNewTable) {
   RecordProperty("old", sawOld);
   RecordProperty("new", sawNew);
   RecordProperty("leftovers", leftovers);
+  std::printf("%d kills: %d left the old table, %d the new one; %d temporary files left behind\n", Kills, sawOld,
+              sawNew, leftovers);
 
   // Every writer is gone now: the next save clears what they left behind.
   ASSERT_TRUE(SaveRecordsTo(file, newTable));

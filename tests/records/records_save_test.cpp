@@ -1,3 +1,5 @@
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -193,6 +195,35 @@ TEST(RecordsSaveTest, GameFileName) {
   RecordSet back;
   LoadRecords(back);
   EXPECT_EQ(EntryAt(back, 2), (Entry{"Пётр Иванов", 950, 7, -7}));
+}
+
+// A full disk (here the file size limit, which fails the write as a full disk does): the old table
+// stays byte for byte, nothing is left beside it, and the next save, with room again, succeeds.
+TEST(RecordsSaveTest, AFullDiskLeavesTheOldTable) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "zu3.zu3";
+  RecordSet small;
+  PutEntry(small, 1, {"Ann", 50, 0, 0});
+  ASSERT_TRUE(SaveRecordsTo(file, small));
+  const std::string before = ReadBytes(file);
+  RecordSet large = CyrillicTable();
+  PutEntry(large, 10, {std::string(4096, 'x'), 1, 0, 0});
+
+  struct rlimit limit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  struct rlimit full = limit;
+  full.rlim_cur = 512;
+  auto* previous = ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+  const bool saved = SaveRecordsTo(file, large);
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  ::signal(SIGXFSZ, previous);
+
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zu3.zu3"});
+  EXPECT_TRUE(SaveRecordsTo(file, large));
+  EXPECT_EQ(ReadBytes(file), FormatRecords(large));
 }
 
 // The player's own records file, for as long as a test lasts.
