@@ -32,13 +32,16 @@ using namespace zumbra;
 
 constexpr int32_t kLiveSpriteBound = 400;  // a level 10 wave with its sparks and holes stays far below
 
-long PeakResidentKb() {
+// A figure of /proc/self/status, in kB: "VmHWM:" the peak resident memory, "VmRSS:" the present.
+long StatusKb(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
   return 0;
 }
+
+long PeakResidentKb() { return StatusKb("VmHWM:"); }
 
 struct Tally {
   uint64_t frames = 0;
@@ -48,6 +51,7 @@ struct Tally {
   uint64_t shots = 0;
   int32_t peakLive = 0;
   long rssAt100k = 0;
+  std::string rssEvery100k;  // the resident memory then, in MB
   std::string failure;
 };
 
@@ -87,6 +91,11 @@ class Player {
     if (program_.App.MessageBoxVisible() && box != kWebAddress && box != "Hello, world!")
       tally_.failure = "an error box: " + box;
     if (tally_.frames == 100000) tally_.rssAt100k = PeakResidentKb();
+    if (tally_.frames % 100000 == 0) {
+      char mb[16];
+      std::snprintf(mb, sizeof mb, " %.1f", StatusKb("VmRSS:") / 1024.0);
+      tally_.rssEvery100k += mb;
+    }
     if (Game.CurScreen == ScreenGameOver && lastScreen_ != ScreenGameOver) ++tally_.games;
     lastScreen_ = Game.CurScreen;
   }
@@ -226,11 +235,12 @@ int main(int argc, char** argv) {
   const long rssEnd = PeakResidentKb();
   std::printf(
       "frames %llu, programs %llu, games over %llu, names entered %llu, aimed shots %llu, peak live sprites %d\n"
-      "peak RSS %ld kB at frame 100000, %ld kB at the end: %+ld kB\n",
+      "peak RSS %ld kB at frame 100000, %ld kB at the end: %+ld kB\n"
+      "resident MB every 100000 frames:%s\n",
       static_cast<unsigned long long>(tally.frames), static_cast<unsigned long long>(tally.programs),
       static_cast<unsigned long long>(tally.games), static_cast<unsigned long long>(tally.records),
       static_cast<unsigned long long>(tally.shots), tally.peakLive, tally.rssAt100k, rssEnd,
-      tally.rssAt100k ? rssEnd - tally.rssAt100k : 0L);
+      tally.rssAt100k ? rssEnd - tally.rssAt100k : 0L, tally.rssEvery100k.c_str());
   std::filesystem::remove_all(pattern);
   UseRecordsFile({});
   if (!tally.failure.empty()) {
