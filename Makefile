@@ -1,5 +1,5 @@
 # Front door. `make run` and `make test` are all the set-up a fresh Debian 12 machine needs.
-.PHONY: deps configure build run test asan bench soak install uninstall package clean
+.PHONY: deps configure build run test asan bench soak fuzz install uninstall package clean
 
 # Where `make install` puts the game; a staged install also takes DESTDIR.
 PREFIX ?= /usr/local
@@ -34,6 +34,14 @@ bench: build
 soak: configure
 	@cmake --build --preset default --target zumbra3-soak zumbra_data
 	build/zumbra3-soak --frames 1000000 --dir build
+
+# Each fuzz target for FUZZ_SECONDS (default ten minutes each), from its corpus in fuzz/corpus/,
+# which the run grows (not in CI, which runs each for 20 s in the sanitizer build's tests).
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan --target fuzz-bmp fuzz-jpeg fuzz-records fuzz-script
+	scripts/fuzz $(FUZZ_SECONDS)
 
 install: configure
 	@cmake --build --preset default --target zumbra3 zumbra_data zumbra_icons zumbra_man_page zumbra_changelog
