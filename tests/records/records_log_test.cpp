@@ -2,6 +2,7 @@
 // standard error that names the file and the reason. A file that is not there yet is the first
 // game, and says nothing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -26,6 +27,8 @@ TEST(RecordsLogTest, FailuresLeaveALineAndTheFirstGameDoesNot) {
       {"no file yet", [](const TempFolder&) {}, "zu3.zu3", false, ""},
       {"a folder in the file's place", [](const TempFolder& t) { std::filesystem::create_directory(t / "zu3.zu3"); },
        "zu3.zu3", false, "it is not a file"},
+      {"a pipe in the file's place (read without waiting for a writer)",
+       [](const TempFolder& t) { ::mkfifo((t / "zu3.zu3").c_str(), 0644); }, "zu3.zu3", false, "it is not a file"},
       {"a save without a folder", [](const TempFolder&) {}, "data/zu3.zu3", true, "No such file or directory"},
       {"a save that works", [](const TempFolder&) {}, "zu3.zu3", true, ""},
   };

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,21 @@ TEST(RecordsReadTest, OddFiles) {
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.what);
     ExpectTable(LoadFile(c.bytes), c.expected);
+  }
+}
+
+// Random bytes of any length read without trouble, and what the game would save of them is a
+// table that reads back to itself.
+TEST(RecordsReadTest, RandomBytesReadAsSomeValidTable) {
+  std::mt19937 random(11);
+  for (size_t size : {1u, 100u, 4096u, 65536u}) {
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random() % 4 == 0 ? '\n' : random());
+    RecordSet table;
+    ParseRecords(bytes, table);
+    RecordSet again;
+    ParseRecords(FormatRecords(table), again);
+    EXPECT_EQ(FormatRecords(again), FormatRecords(table)) << size << " bytes";
   }
 }
 
