@@ -18,11 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckScript(text);
   } catch (const std::runtime_error&) {
   }
-  // Every quoted text of the file as a recorded final state, against the state there is now.
+  // Every dump line's text as a recorded final state, against the state there is now, as the
+  // replay's last check takes it.
   static const std::string now = DumpGameState();
   try {
     for (const Line& line : ParseScript(text, [](const std::string&) { return true; }))
-      for (const std::string& arg : line.args) FirstDifference(arg, now);
+      if (line.command == "dump" && !line.args.empty()) FirstDifference(line.args[0], now);
   } catch (const std::runtime_error&) {
   }
   FirstDifference(text, now);

@@ -356,6 +356,7 @@ std::vector<std::pair<std::string, std::string>> DumpValues(const std::string& d
   size_t i = dump.empty() || dump[0] != '{' ? dump.size() : 1;
   // The JSON text that starts at i: a quoted text, or everything up to a comma or a bracket.
   auto token = [&dump, &i] {
+    i = std::min(i, dump.size());  // a text cut short may have left it past the end
     const size_t start = i;
     if (i < dump.size() && dump[i] == '"') {
       for (++i; i < dump.size() && dump[i] != '"'; ++i)
