@@ -104,6 +104,13 @@ int PictureHeight(const TPictureCollectionItem& item) {
   return item.PatternHeight > 0 ? item.PatternHeight : item.Picture().height;
 }
 
+bool DrawCoversSurface(const TPictureCollectionItem& item, int x, int y, int pattern, int width, int height) {
+  PatternRect src;
+  if (!FindPattern(item, pattern, src)) return false;
+  if (item.Transparent && item.Copy().anyKeyed) return false;
+  return x <= 0 && y <= 0 && int64_t{x} + src.width >= width && int64_t{y} + src.height >= height;
+}
+
 void DrawPicture(const TPictureCollectionItem& item, Surface16& dest, int x, int y, int pattern) {
   PatternRect src;
   if (!FindPattern(item, pattern, src)) return;

@@ -85,6 +85,10 @@ int PictureHeight(const TPictureCollectionItem& item);
 // item without a display copy or for a pattern the item does not have.
 void DrawPicture(const TPictureCollectionItem& item, Surface16& dest, int x, int y, int pattern);
 
+// True when that DrawPicture sets every pixel of a surface of the given size: an opaque pattern
+// that reaches past all four edges.
+bool DrawCoversSurface(const TPictureCollectionItem& item, int x, int y, int pattern, int width, int height);
+
 // Draws the pattern scaled to fill left, top to right, bottom (right and bottom exclusive), mixed
 // with what is beneath by opacity out of 255: 255 and above copy, 0 and below draw nothing.
 void BlendPicture(const TPictureCollectionItem& item, Surface16& dest, int left, int top, int right, int bottom,

@@ -59,6 +59,19 @@ void TSpriteEngine::RenderAll() {
   }
 }
 
+bool TSpriteEngine::FirstDrawCoversSurface() const {
+  if (!surface_) return false;
+  for (TSprite* sprite : drawList_) {
+    if (!sprite->Visible || !Overlaps(sprite->BoundsRect(), surfaceRect_)) continue;
+    auto* image = dynamic_cast<TImageSprite*>(sprite);
+    if (!image || !image->Picture) return false;
+    int32_t x = 0, y = 0;
+    image->DrawPosition(x, y);
+    return DrawCoversSurface(*image->Picture, x, y, 0, surface_->Width(), surface_->Height());
+  }
+  return false;
+}
+
 void TSpriteEngine::SetSurface(Surface16* surface) {
   surface_ = surface;
   surfaceRect_ = surface ? TRect{0, 0, surface->Width(), surface->Height()} : TRect{};

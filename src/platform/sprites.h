@@ -125,6 +125,9 @@ class TSpriteEngine {
   void PurgeKilled();
   // Draws the visible sprites that overlap the surface, in depth order. Nothing without a surface.
   void RenderAll();
+  // True when RenderAll's first drawing sets every pixel of the surface (an opaque backdrop), so
+  // that whatever the surface held before cannot show.
+  bool FirstDrawCoversSurface() const;
 
   int32_t LiveCount() const { return static_cast<int32_t>(sprites_.size()); }
   int32_t DrawnCount() const { return drawnCount_; }

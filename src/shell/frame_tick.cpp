@@ -29,7 +29,9 @@ void TMainForm::DXTimerTimer(int32_t lagCount) {
   DXSpriteEngine.Engine.AdvanceAll(lagCount);
   DXSpriteEngine.Engine.PurgeKilled();
 
-  DXDraw.ClearSurface();
+  // The clear shows only where the sprites leave the surface bare; a backdrop over all of it
+  // leaves nothing bare.
+  if (!DXSpriteEngine.Engine.FirstDrawCoversSurface()) DXDraw.ClearSurface();
   DXSpriteEngine.Engine.RenderAll();
 
   // A code typed into the console takes effect here.
