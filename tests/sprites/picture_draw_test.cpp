@@ -46,6 +46,34 @@ TEST(DrawPicture, AgreesWithPixelByPixelDrawingAtEveryPlacement) {
   }
 }
 
+// The frame skips its clear when a backdrop covers the surface: the answer must agree with the
+// drawing everywhere, or a stale pixel would show.
+TEST(DrawPicture, CoversTheSurfaceExactlyWhenNoPixelIsLeftBare) {
+  struct Case {
+    const char* name;
+    TPictureCollectionItem item;
+  };
+  Case cases[] = {
+      {"keyed with holes", Item(Art(kHoles), true, clWhite)},
+      {"keyed picture without key pixels", Item(Numbered(8, 5), true, clWhite)},
+      {"opaque", Item(Art(kHoles), false, clWhite)},
+  };
+  constexpr uint16_t kBare = 0x1234;  // in none of the pictures
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int y = -3; y <= 2; ++y)
+      for (int x = -4; x <= 2; ++x) {
+        Surface16 surface(6, 3);
+        surface.Fill(kBare);
+        DrawPicture(c.item, surface, x, y, 0);
+        bool bare = false;
+        for (int sy = 0; sy < 3; ++sy)
+          for (int sx = 0; sx < 6; ++sx) bare = bare || surface.At(sx, sy) == kBare;
+        EXPECT_EQ(DrawCoversSurface(c.item, x, y, 0, 6, 3), !bare) << "at " << x << "," << y;
+      }
+  }
+}
+
 TEST(DrawPicture, ClipsAtTheLeftAndBelowTheSurface) {
   const TPictureCollectionItem item = Item(Numbered(16, 3), false);
   Surface16 surface = Backing(8, 4);
