@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -224,6 +225,34 @@ TEST(RecordsSaveTest, AFullDiskLeavesTheOldTable) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zu3.zu3"});
   EXPECT_TRUE(SaveRecordsTo(file, large));
   EXPECT_EQ(ReadBytes(file), FormatRecords(large));
+}
+
+// A save whose write, sync, close or rename fails (the disk fails it): the old table stays byte for
+// byte, no temporary file is left, a line says why, and the next save succeeds.
+TEST(RecordsSaveTest, ASaveWhoseSystemCallFailsLeavesTheOldTable) {
+  using Arm = void (*)(const char*);
+  const auto fail = reinterpret_cast<Arm>(::dlsym(RTLD_DEFAULT, "zumbra_fail_next"));
+  if (!fail) GTEST_SKIP() << "needs tests/records/failing_calls preloaded, as ctest does outside the sanitizer build";
+  for (const char* call : {"write", "fsync", "close", "rename"}) {
+    SCOPED_TRACE(call);
+    TempFolder folder;
+    const std::filesystem::path file = folder / "zu3.zu3";
+    RecordSet old;
+    PutEntry(old, 1, {"Ann", 50, 0, 0});
+    ASSERT_TRUE(SaveRecordsTo(file, old));
+    const std::string before = ReadBytes(file);
+    ::testing::internal::CaptureStderr();
+    fail(call);
+    const bool saved = SaveRecordsTo(file, CyrillicTable());
+    fail("");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(saved);
+    EXPECT_NE(said.find("cannot save the records"), std::string::npos) << said;
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zu3.zu3"});
+    EXPECT_TRUE(SaveRecordsTo(file, CyrillicTable()));
+    EXPECT_EQ(ReadBytes(file), CyrillicFile);
+  }
 }
 
 // The player's own records file, for as long as a test lasts.
