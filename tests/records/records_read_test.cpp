@@ -103,11 +103,11 @@ TEST(RecordsReadTest, OddFiles) {
   }
 }
 
-// Random bytes of any length read without trouble, and what the game would save of them is a
+// Random bytes of any length, up to 10 MB, read without trouble, and what the game would save of them is a
 // table that reads back to itself.
 TEST(RecordsReadTest, RandomBytesReadAsSomeValidTable) {
   std::mt19937 random(11);
-  for (size_t size : {1u, 100u, 4096u, 65536u}) {
+  for (size_t size : {1u, 100u, 4096u, 65536u, 10u << 20}) {
     std::string bytes(size, '\0');
     for (char& c : bytes) c = static_cast<char>(random() % 4 == 0 ? '\n' : random());
     RecordSet table;
