@@ -24,17 +24,23 @@ const std::vector<std::string> kHoles = {
     "..rrrr..", ".rggggr.", "rg.ww.gr", "rgbbbbgr", ".r.kk.r.",
 };
 
-TEST(DrawPicture, AgreesWithPixelByPixelDrawingAtEveryPlacement) {
-  struct Case {
-    const char* name;
-    TPictureCollectionItem item;
-  };
-  Case cases[] = {
+struct DrawCase {
+  const char* name;
+  TPictureCollectionItem item;
+};
+
+// A picture with holes in its key, one keyed that has no key pixels, and an opaque one.
+std::vector<DrawCase> DrawCases() {
+  return {
       {"keyed with holes", Item(Art(kHoles), true, clWhite)},
       {"keyed picture without key pixels", Item(Numbered(8, 5), true, clWhite)},
       {"opaque", Item(Art(kHoles), false, clWhite)},
   };
-  for (const Case& c : cases) {
+}
+
+TEST(DrawPicture, AgreesWithPixelByPixelDrawingAtEveryPlacement) {
+  const std::vector<DrawCase> cases = DrawCases();
+  for (const DrawCase& c : cases) {
     SCOPED_TRACE(c.name);
     for (int y = -6; y <= 7; ++y)
       for (int x = -9; x <= 11; ++x) {
@@ -49,17 +55,9 @@ TEST(DrawPicture, AgreesWithPixelByPixelDrawingAtEveryPlacement) {
 // The frame skips its clear when a backdrop covers the surface: the answer must agree with the
 // drawing everywhere, or a stale pixel would show.
 TEST(DrawPicture, CoversTheSurfaceExactlyWhenNoPixelIsLeftBare) {
-  struct Case {
-    const char* name;
-    TPictureCollectionItem item;
-  };
-  Case cases[] = {
-      {"keyed with holes", Item(Art(kHoles), true, clWhite)},
-      {"keyed picture without key pixels", Item(Numbered(8, 5), true, clWhite)},
-      {"opaque", Item(Art(kHoles), false, clWhite)},
-  };
+  const std::vector<DrawCase> cases = DrawCases();
   constexpr uint16_t kBare = 0x1234;  // in none of the pictures
-  for (const Case& c : cases) {
+  for (const DrawCase& c : cases) {
     SCOPED_TRACE(c.name);
     for (int y = -3; y <= 2; ++y)
       for (int x = -4; x <= 2; ++x) {
