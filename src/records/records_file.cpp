@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -24,13 +25,18 @@ namespace {
 
 constexpr int FirstPlace = 1;
 constexpr int LastPlace = 10;
-constexpr size_t MaxTokenBytes = 32;    // a number is read from at most this many bytes
+constexpr size_t MaxTokenBytes = 32;  // a number is read from at most this many bytes
+// A name keeps at most this many bytes of its line; the rest of the line is passed over. The game
+// writes names of ten characters at most, and a line a thousand times that long still fills
+// several screens, while reading a file of any shape stays quick and small.
+constexpr size_t MaxNameBytes = 1024;
 constexpr char EndOfFileMark = '\x1A';  // Ctrl-Z: old editors put it after the last line
 
 std::string_view UpToEndMark(std::string_view bytes) { return bytes.substr(0, bytes.find(EndOfFileMark)); }
 
 // The file's bytes as the reader sees them: read in chunks, and ending at the first Ctrl-Z.
-// Memory stays bounded whatever the file holds, except for the name lines, which are kept whole.
+// Memory stays bounded whatever the file holds: 64 KB of it at a time, and the first
+// MaxNameBytes bytes of each name line.
 class ByteSource {
  public:
   explicit ByteSource(std::string_view bytes) : window_(UpToEndMark(bytes)), ended_(true) {}
@@ -43,12 +49,12 @@ class ByteSource {
   // The system's error number when reading stopped at an error rather than at the end.
   int Error() const { return error_; }
 
-  // Moves the rest of the current line to `line` (or drops it when null) and steps past its LF.
-  // Tells whether an LF ended the line, rather than the end of the file.
-  bool TakeLine(std::string* line) {
+  // Moves the rest of the current line to `line` (or drops it when null), up to `keep` bytes in
+  // all, and steps past its LF. Tells whether an LF ended the line, rather than the end of the file.
+  bool TakeLine(std::string* line, size_t keep = MaxNameBytes) {
     while (Available()) {
       const size_t lf = window_.find('\n');
-      if (line) line->append(window_.substr(0, lf));
+      if (line && line->size() < keep) line->append(window_.substr(0, std::min(lf, keep - line->size())));
       if (lf != std::string_view::npos) {
         window_.remove_prefix(lf + 1);
         return true;
@@ -120,7 +126,8 @@ int32_t ReadInteger(ByteSource& source) {
   return ParseInteger({token, length});
 }
 
-// A name line is taken whole, whatever it holds: a name of digits is still a name.
+// A name line is taken whole, whatever it holds (a name of digits is still a name), up to its
+// first MaxNameBytes bytes.
 std::string ReadName(ByteSource& source) {
   std::string bytes;
   if (source.TakeLine(&bytes) && bytes.ends_with('\r')) bytes.pop_back();

@@ -91,11 +91,39 @@ TEST(RecordsReadTest, OddFiles) {
       {"lone CR inside a name", Lines({"A\rB", "50", "0", "0"}), {{"A\rB", 50}}},
       {"CR before CR LF", Lines({"Ann\r", "50", "0", "0"}), {{"Ann\r", 50}}},
       {"unassigned byte", Lines({"A\x98", "50", "0", "0"}), {{"A\uFFFD", 50}}},
-      {"1 MB name line", Lines({Megabyte, "50", "1", "2", "Bob", "40", "0", "0"}), {{Megabyte, 50, 1, 2}, {"Bob", 40}}},
+      // A name keeps the first 1,024 bytes of its line (ten characters is the most the game writes).
+      {"1 MB name line",
+       Lines({Megabyte, "50", "1", "2", "Bob", "40", "0", "0"}),
+       {{Megabyte.substr(0, 1024), 50, 1, 2}, {"Bob", 40}}},
       {"1 MB number line", Lines({"Ann", Megabyte, "7", "8", "Bob", "40", "0", "0"}), {{"Ann", 0, 7, 8}, {"Bob", 40}}},
       {"1 MB of blanks before a number",
        Lines({"Ann", std::string(1 << 20, ' ') + "50", "7", "8"}),
        {{"Ann", 50, 7, 8}}},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectTable(LoadFile(c.bytes), c.expected);
+  }
+}
+
+// Ten megabytes of any shape read as the table they hold, each name cut to its first 1,024 bytes
+// and each number to its first 32.
+TEST(RecordsReadTest, TenMegabytesOfAnyShape) {
+  constexpr size_t kTen = 10u << 20;
+  std::string digits(kTen, '0');
+  for (size_t i = 0; i < digits.size(); ++i) digits[i] = static_cast<char>('0' + i % 10);
+  const FileCase cases[] = {
+      {"one line of letters", std::string(kTen, 'x'), {{std::string(1024, 'x')}}},
+      {"one line of digits, no line break", digits, {{digits.substr(0, 1024)}}},
+      {"NUL bytes", std::string(kTen, '\0'), {{std::string(1024, '\0')}}},
+      {"line breaks", std::string(kTen, '\n'), {}},
+      {"CR LF pairs", Lines(std::vector<std::string>(kTen / 2, "")), {}},
+      {"a huge number",
+       Lines({"Ann", std::string(kTen, '9'), "7", "8", "Bob", "40", "0", "0"}),
+       {{"Ann", 0, 7, 8}, {"Bob", 40}}},
+      {"a long name, then the table",
+       Lines({std::string(kTen, 'N'), "50", "1", "2", "Bob", "40", "0", "0"}),
+       {{std::string(1024, 'N'), 50, 1, 2}, {"Bob", 40}}},
   };
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.what);
