@@ -29,10 +29,22 @@ void BlendMask(Surface16& surface, int x, int y, const TextMask& mask, TColor co
 
 void TCanvas::TextOut(int x, int y, const std::string& utf8) {
   if (!target_) return;
-  const TextMask& mask = fonts_.Render(Font.Key(), utf8);
+  // Only what can show is measured and rasterised: a text of any length costs what fits on the
+  // surface, and no long rendered string is much wider than the surface. Short texts (all the
+  // game's own) go as they are, so that each frame's texts cost no measuring.
+  const int room = target_->Width() - x;
+  if (room <= 0) return;
+  const FontKey key = Font.Key();
+  constexpr size_t kShortTextBytes = 64;
+  const bool mayOverflow =
+      utf8.size() > kShortTextBytes &&
+      utf8.size() * 2 * static_cast<size_t>(std::max(key.pixelHeight, 1)) > static_cast<size_t>(room);
+  const std::string cut = mayOverflow ? utf8.substr(0, fonts_.VisibleBytes(key, utf8, room)) : std::string();
+  const std::string& shown = mayOverflow ? cut : utf8;
+  const TextMask& mask = fonts_.Render(key, shown);
   if (Brush.Style == TBrushStyle::bsSolid) {
     int w = 0, h = 0;
-    fonts_.Measure(Font.Key(), utf8, w, h);
+    fonts_.Measure(key, shown, w, h);
     FillRect(x, y, x + w, y + h);
   }
   BlendMask(*target_, x, y, mask, Font.Color);

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "platform/log.h"
+#include "platform/utf8.h"
 
 namespace zumbra {
 namespace {
@@ -140,6 +141,31 @@ void FontCache::Measure(const FontKey& key, const std::string& utf8, int& width,
   if (!open || !open->font) return;
   height = TTF_FontHeight(open->font);
   if (!utf8.empty()) TTF_SizeUTF8(open->font, utf8.c_str(), &width, nullptr);
+}
+
+namespace {
+
+// The byte length of the first `characters` characters of the text (a broken byte counts as one).
+size_t CharactersBytes(std::string_view utf8, size_t characters) {
+  size_t bytes = 0;
+  for (size_t i = 0; i < characters && bytes < utf8.size(); ++i) {
+    const size_t length = DecodeUtf8At(utf8, bytes).first;
+    bytes += length ? length : 1;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+size_t FontCache::VisibleBytes(const FontKey& key, std::string_view utf8, int width) {
+  OpenFont* open = Find(key);
+  if (!open || !open->font || width <= 0) return 0;
+  // No more than one character a pixel can start in the width, bar the odd one of no width: the
+  // measure never sees more than that, however long the text.
+  const std::string head(utf8.substr(0, CharactersBytes(utf8, static_cast<size_t>(width) + 64)));
+  int extent = 0, count = 0;
+  if (TTF_MeasureUTF8(open->font, head.c_str(), width, &extent, &count) != 0) return head.size();
+  return CharactersBytes(head, static_cast<size_t>(count) + 2);
 }
 
 }  // namespace zumbra

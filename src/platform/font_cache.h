@@ -38,6 +38,9 @@ class FontCache {
   const TextMask& Render(const FontKey& font, const std::string& utf8);
   // The size the string takes; the height is the font's line height even for empty text.
   void Measure(const FontKey& font, const std::string& utf8, int& width, int& height);
+  // How many bytes of the text reach into the first `width` pixels: the characters that fit
+  // there whole, and the two after them, which may show in part. 0 without the font.
+  size_t VisibleBytes(const FontKey& font, std::string_view utf8, int width);
 
   size_t CachedStrings() const { return masks_.size(); }
 

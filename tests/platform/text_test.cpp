@@ -60,6 +60,33 @@ TEST(TextCanvas, TextIsClippedAtTheSurfaceEdges) {
   SUCCEED();  // nothing written outside the surface (the sanitizer build watches)
 }
 
+// A text of any length costs what fits on the surface: ten megabytes of it draw exactly what
+// their first two hundred characters draw, and only a surface's width of it is rasterised.
+TEST(TextCanvas, ATextOfAnyLengthDrawsOnlyWhatShows) {
+  FontCache fonts;
+  auto draw = [&fonts](const std::string& text, int x) {
+    Surface16 surface(120, 30);
+    surface.Fill(Rgb565(255, 255, 255));
+    TCanvas canvas(fonts, &surface);
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Brush.Color = clWhite;
+    canvas.Font.Name = "Times New Roman";
+    canvas.Font.SetSize(12);
+    canvas.Font.Color = clBlack;
+    canvas.TextOut(x, 5, text);
+    return surface;
+  };
+  const std::string huge(10u << 20, 'W');
+  for (int x : {0, 37, 119, -40}) {
+    EXPECT_TRUE(draw(huge, x) == draw(huge.substr(0, 200), x)) << "at " << x;
+  }
+  const FontKey key{"Times New Roman", 16, false};
+  const size_t shown = fonts.VisibleBytes(key, huge, 120);
+  EXPECT_GT(shown, 0u);
+  EXPECT_LT(shown, 30u) << "120 pixels hold few Ws";
+  EXPECT_EQ(fonts.VisibleBytes(key, "Очки:", 120), std::string("Очки:").size());
+}
+
 TEST(TextCanvas, RenderedStringsAreKept) {
   FontCache fonts;
   Surface16 surface(100, 40);

@@ -127,7 +127,12 @@ TEST(RecordsReadTest, TenMegabytesOfAnyShape) {
   };
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.what);
-    ExpectTable(LoadFile(c.bytes), c.expected);
+    const RecordSet table = LoadFile(c.bytes);
+    ExpectTable(table, c.expected);
+    // Saved again, it is a table of the game's own shape, which reads back as it is.
+    TempFolder folder;
+    ASSERT_TRUE(SaveRecordsTo(folder / "zu3.zu3", table));
+    ExpectTable(LoadFile(ReadBytes(folder / "zu3.zu3")), c.expected);
   }
 }
 
