@@ -16,6 +16,8 @@ constexpr uint32_t kCompressionNone = 0;
 constexpr uint32_t kCompressionRle8 = 1;
 constexpr uint32_t kCompressionRle4 = 2;
 constexpr uint32_t kCompressionBitfields = 3;
+constexpr uint32_t kCompressionJpeg = 4;  // a whole JPEG or PNG file in place of the pixels, with
+constexpr uint32_t kCompressionPng = 5;   // a depth of 0: for printers, not for pictures on screen
 
 uint16_t U16(std::span<const uint8_t> b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
 
@@ -69,6 +71,9 @@ Claims ReadClaims(std::span<const uint8_t> bytes, uint32_t headerSize) {
 }
 
 void CheckEncoding(const Claims& c, bool topDown, const std::string& fileName) {
+  if (c.compression == kCompressionJpeg || c.compression == kCompressionPng)
+    ThrowInvalidPicture(fileName, "unsupported compression " + std::to_string(c.compression) + ": embedded " +
+                                      (c.compression == kCompressionJpeg ? "JPEG" : "PNG") + " data");
   int bits = c.bitsPerPixel;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
     ThrowInvalidPicture(fileName, "unsupported depth of " + std::to_string(bits) + " bits per pixel");

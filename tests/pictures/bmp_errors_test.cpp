@@ -54,7 +54,22 @@ std::vector<RefusedCase> BadCases() {
       {"unknown header size", Spoilt(kGood24, field(14, 64)), "unsupported bitmap header of 64 bytes"},
       {"header cut short", Spoilt(kGood24, cutTo(30)), "header is cut short"},
       {"2 bits per pixel", Spoilt(kGood24, [](auto& b) { Put16(b, kBitsField, 2); }), "unsupported depth"},
-      {"JPEG inside a bitmap", Spoilt(kGood24, field(kCompressionField, 4)), "unsupported compression 4"},
+      {"JPEG inside a bitmap", Spoilt(kGood24, field(kCompressionField, 4)),
+       "unsupported compression 4: embedded JPEG"},
+      {"JPEG inside a bitmap, at depth 0",
+       Spoilt(kGood24,
+              [](auto& b) {
+                Put16(b, kBitsField, 0);
+                Put32(b, kCompressionField, 4);
+              }),
+       "unsupported compression 4: embedded JPEG data"},
+      {"PNG inside a bitmap, at depth 0",
+       Spoilt(kGood24,
+              [](auto& b) {
+                Put16(b, kBitsField, 0);
+                Put32(b, kCompressionField, 5);
+              }),
+       "unsupported compression 5: embedded PNG data"},
       {"RLE8 at 24 bits", Spoilt(kGood24, field(kCompressionField, 1)), "does not go with 24 bits"},
       {"bit fields at 24 bits", Spoilt(kGood24, field(kCompressionField, 3)), "does not go with 24 bits"},
       {"top-down RLE8", BuildBmp(Rle8(-1, {4, 1, 0, 1})), "top-down"},
