@@ -21,10 +21,14 @@ run: configure
 test: build
 	ctest --preset default
 
+# The sanitizer build's tests (build-asan/), then each fuzz target for 20 s in the fuzz build.
 asan: deps
 	@cmake --preset asan >/dev/null
 	cmake --build --preset asan
 	ctest --preset asan
+	@cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	ctest --preset fuzz
 
 bench: build
 	@for b in build/bench/zumbra3-bench-*; do echo "== $$b"; $$b; done
@@ -36,11 +40,17 @@ soak: configure
 	build/zumbra3-soak --frames 1000000 --dir build
 
 # Each fuzz target for FUZZ_SECONDS (default ten minutes each), from its corpus in fuzz/corpus/,
-# which the run grows (not in CI, which runs each for 20 s in the sanitizer build's tests).
+# which the run grows (not in CI, which runs each for 20 s in `make asan`). The fuzz build
+# (build-fuzz/) instruments everything the targets test, and libjpeg-turbo too when Debian's source
+# of it can be had (scripts/instrumented-libjpeg); else the JPEG target uses the system's library.
 FUZZ_SECONDS ?= 600
 fuzz: deps
-	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan --target fuzz-bmp fuzz-jpeg fuzz-records fuzz-script
+	@if jpeg=$$(scripts/instrumented-libjpeg build-fuzz/libjpeg-turbo); then \
+	  cmake --preset fuzz -DJPEG_INCLUDE_DIR=$$jpeg/include -DJPEG_LIBRARY_RELEASE=$$jpeg/lib/libjpeg.a >/dev/null; \
+	else \
+	  echo "fuzz: the JPEG target fuzzes the system's libjpeg-turbo, unseen"; cmake --preset fuzz >/dev/null; \
+	fi
+	@cmake --build --preset fuzz
 	scripts/fuzz $(FUZZ_SECONDS)
 
 install: configure
@@ -61,4 +71,4 @@ package: deps
 	@ls zumbra3_*.deb
 
 clean:
-	rm -rf build build-asan build-package zumbra3_*.deb
+	rm -rf build build-asan build-fuzz build-package zumbra3_*.deb
