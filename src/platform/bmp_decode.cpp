@@ -56,8 +56,8 @@ void DecodeRow(const BmpLayout& layout, const uint8_t* src, uint8_t* out) {
 
 }  // namespace
 
-DecodedPicture DecodeBmp(std::span<const uint8_t> bytes, const std::string& fileName) {
-  const BmpLayout layout = ReadBmpLayout(bytes, fileName);
+DecodedPicture DecodeBmp(std::span<const uint8_t> bytes, const std::string& fileName, int64_t maxPixels) {
+  const BmpLayout layout = ReadBmpLayout(bytes, fileName, maxPixels);
   DecodedPicture picture;
   picture.width = layout.width;
   picture.height = layout.height;

@@ -18,6 +18,10 @@ constexpr uint32_t kCompressionRle4 = 2;
 constexpr uint32_t kCompressionBitfields = 3;
 constexpr uint32_t kCompressionJpeg = 4;  // a whole JPEG or PNG file in place of the pixels, with
 constexpr uint32_t kCompressionPng = 5;   // a depth of 0: for printers, not for pictures on screen
+// A run-length stream paints at most 255 pixels with 2 bytes; one that skips blank stretches
+// paints fewer still. A stream believed for 1,024 pixels a byte leaves room for any sensible
+// picture, and none for a few bytes that claim megapixels.
+constexpr uint64_t kRlePixelsPerByte = 1024;
 
 uint16_t U16(std::span<const uint8_t> b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
 
@@ -141,7 +145,7 @@ void ReadPalette(std::span<const uint8_t> bytes, const Claims& c, size_t tableSt
 
 }  // namespace
 
-BmpLayout ReadBmpLayout(std::span<const uint8_t> bytes, const std::string& fileName) {
+BmpLayout ReadBmpLayout(std::span<const uint8_t> bytes, const std::string& fileName, int64_t maxPixels) {
   if (bytes.empty()) ThrowInvalidPicture(fileName, "the file is empty");
   if (bytes.size() < kFileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M')
     ThrowInvalidPicture(fileName, "not a Windows bitmap");
@@ -155,9 +159,7 @@ BmpLayout ReadBmpLayout(std::span<const uint8_t> bytes, const std::string& fileN
   BmpLayout layout;
   layout.topDown = c.height < 0;
   int64_t height = std::abs(c.height);
-  if (c.width < 1 || c.width > kMaxPictureSide || height < 1 || height > kMaxPictureSide)
-    ThrowInvalidPicture(fileName, "a size of " + std::to_string(c.width) + "x" + std::to_string(c.height) +
-                                      " is out of range (1 to " + std::to_string(kMaxPictureSide) + " on each side)");
+  CheckPictureSize(c.width, height, maxPixels, fileName);
   layout.width = static_cast<int>(c.width);
   layout.height = static_cast<int>(height);
   CheckEncoding(c, layout.topDown, fileName);
@@ -183,6 +185,12 @@ BmpLayout ReadBmpLayout(std::span<const uint8_t> bytes, const std::string& fileN
     layout.pixelEnd = pixelOffset + static_cast<size_t>(needed);
   } else {
     layout.pixelEnd = c.imageSize != 0 && c.imageSize < available ? pixelOffset + c.imageSize : bytes.size();
+    // A few bytes that claim a large picture would cost its whole memory for nothing.
+    const uint64_t streamBytes = layout.pixelEnd - pixelOffset;
+    if (streamBytes * kRlePixelsPerByte < static_cast<uint64_t>(layout.width) * static_cast<uint64_t>(layout.height))
+      ThrowInvalidPicture(fileName, "the run-length data (" + std::to_string(streamBytes) +
+                                        " bytes) is far too short for a picture of " + std::to_string(layout.width) +
+                                        "x" + std::to_string(layout.height));
   }
   return layout;
 }

@@ -46,8 +46,9 @@ struct BmpLayout {
 };
 
 // Reads and checks the headers; raises EInvalidGraphic naming `fileName` when the file is not a
-// bitmap we can read, or when what it claims does not fit inside it.
-BmpLayout ReadBmpLayout(std::span<const uint8_t> bytes, const std::string& fileName);
+// bitmap we can read, when what it claims does not fit inside it, or when it has more than
+// `maxPixels` pixels.
+BmpLayout ReadBmpLayout(std::span<const uint8_t> bytes, const std::string& fileName, int64_t maxPixels);
 
 // Decode the run-length encoded pixels of `layout` into `rgb` (width x height x 3, top-down, black
 // beforehand; pixels the stream skips stay black).

@@ -48,6 +48,7 @@ TDXImageList::TDXImageList(TDXDraw&) {}
 
 TPictureCollectionItem& TDXImageList::Add(std::string name, bool transparent, TColor key) {
   TPictureCollectionItem& item = items_.emplace_back();
+  item.list_ = this;
   item.Name = std::move(name);
   item.Transparent = transparent;
   item.SetTransparentColor(key);
@@ -64,6 +65,13 @@ TPictureCollectionItem& TDXImageList::FindPicture(std::string_view key) {
   for (TPictureCollectionItem& item : items_)
     if (SameIgnoringCase(item.Name, key)) return item;
   throw EPictureCollectionError("Image '" + std::string(key) + "' not found");
+}
+
+int64_t TDXImageList::PixelsHeld() const {
+  int64_t pixels = 0;
+  for (const TPictureCollectionItem& item : items_)
+    pixels += int64_t{item.Picture().width} * item.Picture().height;
+  return pixels;
 }
 
 TPictureCollectionItem& NumberedPicture(TDXImageList& list, std::string_view prefix, int n) {
@@ -163,7 +171,12 @@ void BlendPicture(const TPictureCollectionItem& item, Surface16& dest, int left,
 }
 
 void LoadPictureFile(TPictureCollectionItem& item, std::string_view gamePath) {
-  SetPicture(item, ReadPictureFile(gamePath));
+  int64_t room = kMaxPicturePixels;
+  if (item.list_) {
+    const int64_t own = int64_t{item.Picture().width} * item.Picture().height;  // replaced, so not counted
+    room = std::clamp<int64_t>(item.list_->PixelBudget - (item.list_->PixelsHeld() - own), 0, room);
+  }
+  SetPicture(item, ReadPictureFile(gamePath, room));
 }
 
 void SetPicture(TPictureCollectionItem& item, DecodedPicture picture) {

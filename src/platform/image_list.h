@@ -15,6 +15,11 @@
 namespace zumbra {
 
 class TDXDraw;
+class TDXImageList;
+
+// All the pictures of one list together may hold this many pixels, each costing about five bytes
+// (as decoded, and as the display's copy): twice what the game's own pictures come to.
+inline constexpr int64_t kPictureListPixels = int64_t{12} << 20;
 
 // A picture as the display holds it, with what drawing needs worked out once when it is made.
 struct DisplayCopy {
@@ -50,7 +55,10 @@ class TPictureCollectionItem {
   const DisplayCopy& Copy() const { return copy_; }
 
  private:
+  friend class TDXImageList;
   friend void SetPicture(TPictureCollectionItem& item, DecodedPicture picture);
+  friend void LoadPictureFile(TPictureCollectionItem& item, std::string_view gamePath);
+  const TDXImageList* list_ = nullptr;  // the list it belongs to, whose budget its files share
   DecodedPicture picture_;
   TColor transparentColor_ = clBlack;
   DisplayCopy copy_;
@@ -69,6 +77,10 @@ class TDXImageList {
 
   // Letter case is ignored. Raises EPictureCollectionError "Image '<key>' not found".
   TPictureCollectionItem& FindPicture(std::string_view key);
+
+  // The pixels of all its pictures together, and how many its picture files may bring in all.
+  int64_t PixelsHeld() const;
+  int64_t PixelBudget = kPictureListPixels;
 
  private:
   std::deque<TPictureCollectionItem> items_;
@@ -94,7 +106,9 @@ bool DrawCoversSurface(const TPictureCollectionItem& item, int x, int y, int pat
 void BlendPicture(const TPictureCollectionItem& item, Surface16& dest, int left, int top, int right, int bottom,
                   int opacity, int pattern);
 
-// Replaces the item's picture from a picture file (game path); the next frame shows it.
+// Replaces the item's picture from a picture file (game path); the next frame shows it. A file
+// whose picture would take its list past kPictureListPixels is refused as too large, before its
+// pixels are decoded.
 void LoadPictureFile(TPictureCollectionItem& item, std::string_view gamePath);
 
 // Replaces the item's picture with pixels given directly (rows top-down, red, green, blue).

@@ -17,9 +17,9 @@ namespace zumbra {
 namespace {
 
 // libjpeg's own working memory, above all the whole-picture coefficient store of a progressive
-// file: enough for the largest picture we accept with the usual halved colour planes. Our output
-// buffer comes on top and is bounded by the side limit.
-constexpr long kMaxJpegWorkingMemory = 256L << 20;
+// file: enough for the largest picture we accept with four full colour planes (2 bytes a sample).
+// Our output buffer comes on top and is bounded by the same size limit.
+constexpr long kMaxJpegWorkingMemory = 48L << 20;
 // Progressive files can repeat scans; each one walks the whole picture again.
 constexpr int kMaxJpegScans = 500;
 // The output grows by this many rows at a time, so a tiny file that claims a huge picture fails
@@ -142,7 +142,7 @@ struct JpegJobDeleter {
 
 }  // namespace
 
-DecodedPicture DecodeJpeg(std::span<const uint8_t> bytes, const std::string& fileName) {
+DecodedPicture DecodeJpeg(std::span<const uint8_t> bytes, const std::string& fileName, int64_t maxPixels) {
   // Zeroed, so destroying it is safe however far the set-up got.
   std::unique_ptr<JpegJob, JpegJobDeleter> job(new JpegJob{});
   auto check = [&](bool fine) {
@@ -151,9 +151,7 @@ DecodedPicture DecodeJpeg(std::span<const uint8_t> bytes, const std::string& fil
   check(ReadJpegHeader(job.get(), bytes.data(), bytes.size()));
   const JDIMENSION width = job->info.image_width;
   const JDIMENSION height = job->info.image_height;
-  if (width < 1 || width > kMaxPictureSide || height < 1 || height > kMaxPictureSide)
-    ThrowInvalidPicture(fileName, "a size of " + std::to_string(width) + "x" + std::to_string(height) +
-                                      " is out of range (1 to " + std::to_string(kMaxPictureSide) + " on each side)");
+  CheckPictureSize(width, height, maxPixels, fileName);
   job->cmyk = job->info.jpeg_color_space == JCS_CMYK || job->info.jpeg_color_space == JCS_YCCK;
   check(StartJpeg(job.get()));
 

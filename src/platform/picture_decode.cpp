@@ -17,9 +17,9 @@
 namespace zumbra {
 namespace {
 
-// The largest bitmap the side limit allows (8192 x 8192 at 32 bits) with room for its headers; a
-// bigger file cannot be a picture we would accept, so it is not read at all.
-constexpr off_t kMaxPictureFileSize = off_t{320} << 20;
+// Twice the largest bitmap the size limits allow (kMaxPicturePixels at 32 bits, 16 MB): a bigger
+// file cannot be a picture we would accept, so it is not read at all.
+constexpr off_t kMaxPictureFileSize = off_t{32} << 20;
 
 [[noreturn]] void ThrowOpenError(std::string_view gamePath, const std::string& reason) {
   throw EFOpenError("Cannot open file \"" + std::string(gamePath) + "\". " + reason);
@@ -68,12 +68,26 @@ void ThrowInvalidPicture(const std::string& fileName, std::string_view reason) {
   throw EInvalidGraphic("Invalid picture file \"" + fileName + "\": " + std::string(reason));
 }
 
-DecodedPicture ReadPictureFile(std::string_view gamePath) {
+void CheckPictureSize(int64_t width, int64_t height, int64_t maxPixels, const std::string& fileName) {
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  if (width < 1 || width > kMaxPictureSide || height < 1 || height > kMaxPictureSide)
+    ThrowInvalidPicture(fileName, "a size of " + size + " is out of range (1 to " + std::to_string(kMaxPictureSide) +
+                                      " on each side)");
+  if (width * height > std::min(maxPixels, kMaxPicturePixels))
+    ThrowInvalidPicture(fileName, "a size of " + size + " is too large: " +
+                                      (maxPixels < kMaxPicturePixels
+                                           ? "the pictures have room for only " + std::to_string(maxPixels) +
+                                                 " more pixels"
+                                           : "a picture may have at most " + std::to_string(kMaxPicturePixels) +
+                                                 " pixels"));
+}
+
+DecodedPicture ReadPictureFile(std::string_view gamePath, int64_t maxPixels) {
   const std::string name(gamePath);
   const std::string ending = Ending(gamePath);
   // The ending decides before the file is touched, as it would for any picture kind we lack.
-  if (ending == "bmp") return DecodeBmp(ReadWholeFile(gamePath), name);
-  if (ending == "jpg" || ending == "jpeg") return DecodeJpeg(ReadWholeFile(gamePath), name);
+  if (ending == "bmp") return DecodeBmp(ReadWholeFile(gamePath), name, maxPixels);
+  if (ending == "jpg" || ending == "jpeg") return DecodeJpeg(ReadWholeFile(gamePath), name, maxPixels);
   ThrowInvalidPicture(name, ending.empty() ? std::string("the file name has no extension")
                                            : "unknown picture file extension (." + ending + ")");
 }

@@ -12,8 +12,11 @@
 
 namespace zumbra {
 
-// Neither side of a picture may exceed this; it bounds every allocation a file can ask for.
+// Neither side of a picture may exceed this,
 inline constexpr int kMaxPictureSide = 8192;
+// nor its area this: twice each way the largest picture the game ships (800 x 600), and the bound
+// on every allocation a file can ask for.
+inline constexpr int64_t kMaxPicturePixels = int64_t{2048} * 2048;
 
 // A decoded picture: rows top-down, 3 bytes per pixel in the order red, green, blue.
 struct DecodedPicture {
@@ -23,17 +26,28 @@ struct DecodedPicture {
 };
 
 // Both raise EInvalidGraphic with a message naming `fileName` for damaged, truncated, unsupported
-// or absurd input.
-DecodedPicture DecodeBmp(std::span<const uint8_t> bytes, const std::string& fileName);
-DecodedPicture DecodeJpeg(std::span<const uint8_t> bytes, const std::string& fileName);
+// or absurd input, and for a picture of more than `maxPixels` (at most kMaxPicturePixels) pixels;
+// they learn the size from the headers and refuse before any pixel memory is taken.
+DecodedPicture DecodeBmp(std::span<const uint8_t> bytes, const std::string& fileName, int64_t maxPixels);
+DecodedPicture DecodeJpeg(std::span<const uint8_t> bytes, const std::string& fileName, int64_t maxPixels);
+inline DecodedPicture DecodeBmp(std::span<const uint8_t> bytes, const std::string& fileName) {
+  return DecodeBmp(bytes, fileName, kMaxPicturePixels);
+}
+inline DecodedPicture DecodeJpeg(std::span<const uint8_t> bytes, const std::string& fileName) {
+  return DecodeJpeg(bytes, fileName, kMaxPicturePixels);
+}
 
 // Opens a game path (backslashes, any letter case), reads the whole file and decodes it by its
 // ending: ".bmp" as a Windows bitmap, ".jpg" or ".jpeg" as JPEG (letter case ignored). Any other
 // ending raises EInvalidGraphic naming the file. A file that cannot be opened or read raises
 // EFOpenError with the text `Cannot open file "<game path>". <system's reason>`.
-DecodedPicture ReadPictureFile(std::string_view gamePath);
+DecodedPicture ReadPictureFile(std::string_view gamePath, int64_t maxPixels = kMaxPicturePixels);
 
 // Raises EInvalidGraphic for the picture file `fileName`, giving `reason`.
 [[noreturn]] void ThrowInvalidPicture(const std::string& fileName, std::string_view reason);
+
+// Raises EInvalidGraphic for a claimed size outside 1..kMaxPictureSide on either side or of more
+// than `maxPixels` pixels.
+void CheckPictureSize(int64_t width, int64_t height, int64_t maxPixels, const std::string& fileName);
 
 }  // namespace zumbra

@@ -48,6 +48,16 @@ std::vector<RefusedCase> BadCases() {
        "30000x30000 is out of range"},
       {"width 0", Spoilt(kGood24, field(kWidthField, 0)), "out of range"},
       {"width 8193", Spoilt(kGood24, field(kWidthField, 8193)), "out of range"},
+      {"2049x2048, over the pixel limit",
+       Spoilt(kGood24,
+              [](auto& b) {
+                Put32(b, kWidthField, 2049);
+                Put32(b, kHeightField, 2048);
+              }),
+       "2049x2048 is too large: a picture may have at most 4194304 pixels"},
+      {"RLE8 of 2048x2048 that ends at once",
+       BuildBmp({.width = 2048, .height = 2048, .bitsPerPixel = 8, .compression = 1, .pixels = {0, 1}}),
+       "run-length data (2 bytes) is far too short for a picture of 2048x2048"},
       {"negative width", Spoilt(kGood24, field(kWidthField, static_cast<uint32_t>(-5))), "out of range"},
       {"height 0", Spoilt(kGood24, field(kHeightField, 0)), "out of range"},
       {"most negative height", Spoilt(kGood24, field(kHeightField, 0x80000000u)), "out of range"},
@@ -92,6 +102,20 @@ std::vector<RefusedCase> BadCases() {
       {"RLE literal cut short", BuildBmp(Rle8(1, {0, 4, 1, 1})), "cut short"},
       {"RLE move cut short", BuildBmp(Rle8(1, {0, 2, 1})), "cut short"},
   };
+}
+
+// The shortest stream believed for 2048x2048: an end of line for each row, nothing painted.
+TEST(RunLengthLimit, AStreamOfABytePerThousandPixelsIsStillAPicture) {
+  std::vector<uint8_t> endsOfLines(4096, 0);
+  DecodedPicture picture = DecodeBmp(
+      BuildBmp({.width = 2048, .height = 2048, .bitsPerPixel = 8, .compression = 1, .pixels = endsOfLines}), "blank.bmp");
+  EXPECT_EQ(picture.width, 2048);
+  endsOfLines.pop_back();
+  ExpectRefused(DecodeBmp,
+                {"one byte less",
+                 BuildBmp({.width = 2048, .height = 2048, .bitsPerPixel = 8, .compression = 1, .pixels = endsOfLines}),
+                 "far too short"},
+                "blank.bmp");
 }
 
 class BadBmp : public testing::TestWithParam<RefusedCase> {};

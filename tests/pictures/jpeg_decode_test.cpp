@@ -119,7 +119,8 @@ std::vector<RefusedCase> BadJpegs() {
       {"end marker missing", FirstPart(good, good.size() - 2), ""},
       {"progressive, cut in half", FirstPart(progressive, progressive.size() / 2), ""},
       {"9000 pixels wide", EncodeJpeg(wide), "9000x1 is out of range"},
-      {"progressive claiming 8192x8192", WithClaimedSize(progressive, 8192, 8192), "more memory"},
+      {"progressive claiming 8192x8192", WithClaimedSize(progressive, 8192, 8192), "at most 4194304 pixels"},
+      {"progressive claiming 2048x2048", WithClaimedSize(progressive, 2048, 2048), ""},
   };
 }
 

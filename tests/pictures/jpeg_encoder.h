@@ -17,7 +17,7 @@ struct JpegSource {
   bool progressive = false;
   bool fullColourPlanes = false;  // no halving of the colour planes
   int quality = 95;
-  std::vector<uint8_t> samples;  // rows top-down, `components` bytes per pixel
+  std::vector<uint8_t> samples;  // rows top-down, `components` bytes per pixel; a single row repeats
 };
 
 inline std::vector<uint8_t> EncodeJpeg(const JpegSource& source) {
@@ -40,7 +40,8 @@ inline std::vector<uint8_t> EncodeJpeg(const JpegSource& source) {
   jpeg_start_compress(&info, TRUE);
   const size_t stride = static_cast<size_t>(source.width) * static_cast<size_t>(source.components);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW row = const_cast<JSAMPLE*>(source.samples.data() + stride * info.next_scanline);
+    const size_t at = source.samples.size() == stride ? 0 : stride * info.next_scanline;
+    JSAMPROW row = const_cast<JSAMPLE*>(source.samples.data() + at);
     jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);

@@ -9,6 +9,7 @@
 
 #include "bmp_builder.h"
 #include "jpeg_encoder.h"
+#include "peak_memory.h"
 #include "platform/picture_decode.h"
 
 namespace zumbra::test {
@@ -119,6 +120,41 @@ TEST_F(PictureFile, ContentThatDoesNotMatchTheEndingIsADecodingError) {
   EXPECT_PRED_FORMAT2(testing::IsSubstring,
                       "\"data\\menu\\mnu001.jpg\": ", MessageOf<EInvalidGraphic>("data\\menu\\mnu001.jpg"));
   EXPECT_PRED_FORMAT2(testing::IsSubstring, "the file is empty", MessageOf<EInvalidGraphic>("data\\menu\\empty.bmp"));
+}
+
+// A small file that claims a picture far larger than any the game has: a few bytes must not cost
+// the memory of the picture they claim. (Each used to take some 200 MB and a second.)
+struct Bomb {
+  const char* name;
+  const char* onDisk;
+  const char* gamePath;
+  std::vector<uint8_t> bytes;
+  const char* reason;
+};
+
+TEST_F(PictureFile, ASmallFileClaimingAHugePictureIsRefusedBeforeItsMemoryIsTaken) {
+  JpegSource uniform{.width = 8192, .height = 8192, .quality = 50};
+  uniform.samples.assign(8192 * 3, 90);
+  const Bomb bombs[] = {
+      {"a 56-byte bitmap of 8192x8192 whose run-length data ends at once", "data/menu/p1.bmp", "data\\menu\\p1.bmp",
+       BuildBmp({.width = 8192, .height = 8192, .bitsPerPixel = 8, .compression = 1, .pixels = {0, 1}}),
+       "a size of 8192x8192 is too large"},
+      {"a uniform JPEG of 8192x8192", "data/levels/bk1.jpg", "data\\levels\\bk1.jpg", EncodeJpeg(uniform),
+       "a size of 8192x8192 is too large"},
+      {"a bitmap of 2048x2048 whose run-length data ends at once", "data/menu/au.bmp", "data\\menu\\au.bmp",
+       BuildBmp({.width = 2048, .height = 2048, .bitsPerPixel = 8, .compression = 1, .pixels = {0, 1}}),
+       "the run-length data (2 bytes) is far too short"},
+  };
+  EXPECT_EQ(bombs[0].bytes.size(), 56u);
+  EXPECT_LT(bombs[1].bytes.size(), 2u << 20);
+  for (const Bomb& bomb : bombs) {
+    SCOPED_TRACE(bomb.name);
+    Write(bomb.onDisk, bomb.bytes);
+    std::string message;
+    const long costKb = PeakGrowthKb([&] { message = MessageOf<EInvalidGraphic>(bomb.gamePath); });
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "\"" + std::string(bomb.gamePath) + "\": " + bomb.reason, message);
+    EXPECT_LT(costKb, 16 * 1024);
+  }
 }
 
 }  // namespace

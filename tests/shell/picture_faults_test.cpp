@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "peak_memory.h"
+#include "picture_bombs.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/program.h"
 
@@ -143,6 +146,33 @@ TEST(PictureFaults, EveryBadPictureStopsTheLoadingWithItsName) {
           << picture << " as " << variant.name << ": " << (box.empty() ? "no box" : box);
       EXPECT_FALSE(fs::exists(folder.Root() / "data" / "zu3.zu3")) << picture << " as " << variant.name;
     }
+  }
+}
+
+// A whole install of bitmaps that claim huge pictures: the loading stops at the first one it cannot
+// afford, with the program and all its pictures so far within 100 MB. (Such a tree used to take a
+// minute and 11 GB.)
+struct BombTree {
+  const char* name;
+  std::vector<uint8_t> bitmap;
+  const char* reason;
+};
+
+TEST(PictureFaults, ATreeOfBitmapBombsIsRefusedWithinItsMemory) {
+  const BombTree trees[] = {
+      {"56 bytes claiming 8192x8192 each", test::BlankRunLengthBmp(8192, 0), "is too large: a picture may have at most"},
+      {"4 KB claiming 2048x2048 each, all black", test::BlankRunLengthBmp(2048, 2048), "the pictures have room for only"},
+  };
+  for (const BombTree& tree : trees) {
+    SCOPED_TRACE(tree.name);
+    test::BitmapsReplaced folder(ZUMBRA_DATA_DIR, tree.bitmap);
+    ASSERT_GE(folder.Bitmaps(), 36);
+    std::string box;
+    const long costKb = test::PeakGrowthKb([&] { box = FirstBox(folder.Root()); });
+    EXPECT_NE(box.find(".bmp\": a size of"), std::string::npos) << box;
+    EXPECT_NE(box.find(tree.reason), std::string::npos) << box;
+    EXPECT_LT(costKb, 100 * 1024);
+    std::cout << tree.name << ": " << costKb / 1024 << " MB at the peak\n";
   }
 }
 

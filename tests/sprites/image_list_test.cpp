@@ -1,8 +1,13 @@
 // The picture list: lookup by key, empty items, and display copies that follow the pictures.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include "bmp_builder.h"
 #include "display_rig.h"
 #include "picture_fixture.h"
 #include "platform/errors.h"
@@ -101,6 +106,50 @@ TEST(PictureList, ALoadedPictureReplacesThePictureAndKeepsTheOtherFields) {
   EXPECT_EQ(item.Name, "nz");
   EXPECT_TRUE(item.Transparent);
   EXPECT_EQ(item.TransparentColor(), clWhite);
+}
+
+// The files of one list share a budget of pixels: the file that would take the list past it is
+// refused by name before its pixels are decoded, and a file replacing a picture may reuse its room.
+TEST(PictureList, ItsFilesShareABudgetOfPixels) {
+  namespace fs = std::filesystem;
+  const fs::path previous = fs::current_path();
+  std::string pattern = (fs::temp_directory_path() / "zumbra-budget-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  fs::current_path(pattern);
+  fs::create_directory("data");
+  auto write = [](const char* name, int width, int height) {
+    BmpShape shape;
+    shape.width = width;
+    shape.height = height;
+    shape.pixels.assign((width * 3 + 3) / 4 * 4 * height, 0x80);
+    const std::vector<uint8_t> bytes = BuildBmp(shape);
+    std::ofstream(fs::path("data") / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  write("a.bmp", 8, 8);
+  write("b.bmp", 6, 7);
+  write("c.bmp", 7, 5);
+
+  DisplayRig rig;
+  TDXImageList list(rig.draw);
+  list.PixelBudget = 100;
+  TPictureCollectionItem& a = list.Add("a", true, clBlack);
+  TPictureCollectionItem& b = list.Add("b", true, clBlack);
+  LoadPictureFile(a, "data\\a.bmp");
+  try {
+    LoadPictureFile(b, "data\\b.bmp");
+    ADD_FAILURE() << "42 more pixels went into a list with room for 100, holding 64";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_EQ(std::string(e.what()), "Invalid picture file \"data\\b.bmp\": a size of 6x7 is too large: the pictures "
+                                     "have room for only 36 more pixels");
+  }
+  EXPECT_EQ(PictureWidth(b), 0) << "the refused file left the item empty";
+  LoadPictureFile(b, "data\\c.bmp");
+  EXPECT_EQ(list.PixelsHeld(), 99);
+  LoadPictureFile(b, "data\\c.bmp");  // its own 35 pixels are room for the new ones
+  EXPECT_EQ(list.PixelsHeld(), 99);
+  fs::current_path(previous);
+  fs::remove_all(pattern);
 }
 
 TEST(PictureList, PixelsThatDoNotFitTheirSizeAreRefused) {
