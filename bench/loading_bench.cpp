@@ -1,11 +1,17 @@
 // The whole loading of the real data tree: every picture decoded, the loading window painted at
 // each stage, the backdrops made, the music opened. Reports the process's peak memory beside it.
+// Then the same loading over a tree whose every bitmap claims a huge picture, up to its refusal.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <filesystem>
 
+#include "jpeg_encoder.h"
+#include "peak_memory.h"
+#include "picture_bombs.h"
+#include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/picture_decode.h"
 #include "shell/program.h"
 
 namespace {
@@ -30,6 +36,60 @@ void Loading(benchmark::State& state) {
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(Loading)->Unit(benchmark::kMillisecond);
+
+// One file claiming 8192x8192, from its bytes to its refusal. Argument: 0 the 56-byte bitmap, 1 a
+// uniform JPEG (about 1 MB).
+void RefusingAPictureBomb(benchmark::State& state) {
+  const bool jpeg = state.range(0) == 1;
+  std::vector<uint8_t> bytes;
+  if (jpeg) {
+    test::JpegSource uniform;
+    uniform.width = uniform.height = 8192;
+    uniform.quality = 50;
+    uniform.samples.assign(8192 * 3, 90);
+    bytes = test::EncodeJpeg(uniform);
+  } else {
+    bytes = test::BlankRunLengthBmp(8192, 0);
+  }
+  for (auto _ : state) {
+    try {
+      jpeg ? DecodeJpeg(bytes, "bomb.jpg") : DecodeBmp(bytes, "bomb.bmp");
+      state.SkipWithError("the bomb was decoded");
+    } catch (const EInvalidGraphic&) {
+    }
+  }
+}
+BENCHMARK(RefusingAPictureBomb)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Argument: the side each bitmap claims; 8192 with a 56-byte file, 2048 with an all-black stream
+// of 4 KB that the size limits let through until the list's budget is spent.
+void LoadingBitmapBombs(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  const test::BitmapsReplaced tree(ZUMBRA_DATA_DIR, test::BlankRunLengthBmp(side, side == 8192 ? 0 : side));
+  std::filesystem::current_path(tree.Root());
+  long peakKb = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      HeadlessBackend backend;
+      Program program(backend);
+      program.Main->Show();
+      state.ResumeTiming();
+      peakKb = std::max(peakKb, test::PeakGrowthKb([&] {
+                          try {
+                            program.Main->Button1Click();
+                            state.SkipWithError("the loading took every bitmap");
+                          } catch (const EInvalidGraphic&) {
+                          }
+                        }));
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  std::filesystem::current_path("/");
+  state.counters["loading_peak_MB"] = static_cast<double>(peakKb) / 1024.0;
+}
+BENCHMARK(LoadingBitmapBombs)->Arg(8192)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
