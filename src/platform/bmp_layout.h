@@ -11,7 +11,7 @@ namespace zumbra {
 
 enum class BmpEncoding { Plain, Rle8, Rle4 };
 
-// One colour channel of a 16- or 32-bit pixel: a contiguous run of bits scaled to 0..255.
+// One colour channel of a 16- or 32-bit pixel: a contiguous run of bits widened to 0..255.
 struct BmpChannel {
   uint32_t mask = 0;
   int shift = 0;
@@ -19,9 +19,14 @@ struct BmpChannel {
 
   uint8_t Read(uint32_t pixel) const {
     if (bits == 0) return 0;
-    uint32_t value = (pixel & mask) >> shift;
+    const uint32_t value = (pixel & mask) >> shift;
     if (bits >= 8) return static_cast<uint8_t>(value >> (bits - 8));
-    return static_cast<uint8_t>(value * 255 / ((1u << bits) - 1));
+    // A narrower channel repeats its bits down to the eighth, as the display hardware widens
+    // them: 5-bit 10000 is 10000100, and all ones stay all ones.
+    const uint32_t top = value << (8 - bits);
+    uint32_t wide = top;
+    for (int filled = bits; filled < 8; filled += bits) wide |= top >> filled;
+    return static_cast<uint8_t>(wide);
   }
 };
 

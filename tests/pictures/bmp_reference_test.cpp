@@ -1,7 +1,7 @@
 // Every kind of Windows bitmap a picture editor writes decodes to the very pixels that Debian's
 // own reader, netpbm's bmptopnm, gives for it: the variants netpbm itself writes from one of the
 // game's pictures (1, 4, 8 and 24 bits; Windows and OS/2 headers), and our own corpus of the rest
-// (16 bits in 5-5-5 and bitfields, 32 bits, top-down, RLE4, RLE8, the V5 header).
+// (32 bits, top-down, RLE4, RLE8, the V5 header).
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -144,10 +144,11 @@ TEST(BmpReference, EveryVariantDecodesAsNetpbmReadsIt) {
   WriteFile(folder / "ours_rle8.bmp", RunLength(eight, 8));
   WriteFile(folder / "ours_topdown_8.bmp", TopDown(eight));
   for (const char* name : {"ours_rle4.bmp", "ours_rle8.bmp", "ours_topdown_8.bmp"}) variants.push_back(folder / name);
-  // The corpus's 16 and 32 bits and V5 header. Two kinds are checked in bmp_decode_test instead,
-  // against known colours: 16 bits with 5-6-5 bitfields, which this netpbm reads as 5-5-5 whatever
-  // the masks say, and palettes shorter than the depth allows, which we read and netpbm refuses.
-  for (const char* name : {"rgb555.bmp", "rgb32.bmp", "v5_32.bmp", "pal1.bmp", "pal4.bmp", "rgb24.bmp"})
+  // The corpus's 32 bits and V5 header. Three kinds are checked in bmp_decode_test instead,
+  // against known colours: 16 bits, whose 5-bit channels this netpbm widens by scaling down (16 is
+  // 131, where repeating the bits gives 132); 5-6-5 bitfields, which it reads as 5-5-5 whatever
+  // the masks say; and palettes shorter than the depth allows, which we read and netpbm refuses.
+  for (const char* name : {"rgb32.bmp", "v5_32.bmp", "pal1.bmp", "pal4.bmp", "rgb24.bmp"})
     variants.push_back(fs::path(ZUMBRA_SOURCE_DIR "/fuzz/corpus/bmp") / name);
 
   for (const fs::path& file : variants) {
