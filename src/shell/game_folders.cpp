@@ -56,7 +56,8 @@ std::string WhyNotWritable(const fs::path& folder) {
 GameFolders ChooseGameFolders(const FolderPlaces& places) {
   GameFolders chosen;
   std::error_code ec;
-  const fs::path here = DataFolderIn(fs::current_path(ec));
+  const fs::path start = fs::current_path(ec);
+  const fs::path here = DataFolderIn(start);
   const bool fromHere =
       places.DataOption.empty() ? IsFolder(here) : IsFolder(here) && fs::equivalent(places.DataOption, here, ec);
   if (!fromHere) {
@@ -66,7 +67,7 @@ GameFolders ChooseGameFolders(const FolderPlaces& places) {
     } else if (IsFolder(beside)) {
       chosen.Data = beside;
     } else {
-      std::string looked = "cannot find the game's data: no \"data\" folder in " + fs::current_path(ec).string();
+      std::string looked = "cannot find the game's data: no \"data\" folder in " + start.string();
       if (!beside.empty()) looked += " nor beside the program in " + places.ProgramFolder.string();
       for (const fs::path& installed : places.InstalledData) {
         if (IsFolder(installed)) {
