@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -57,7 +58,14 @@ SdlBackend::~SdlBackend() {
   SDL_Quit();
 }
 
-uint32_t SdlBackend::Milliseconds() { return SDL_GetTicks(); }
+// The system's tick count: milliseconds since the machine started, wrapping after 49.7 days (every
+// reader takes differences of it). Each start of the game reads a time of its own, and the random
+// generator seeded from it plays a game of its own; a count from the program's start read the same
+// few milliseconds every time.
+uint32_t SdlBackend::Milliseconds() {
+  const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
+}
 
 int SdlBackend::FrameIntervalMs() { return frameIntervalMs_; }
 
