@@ -7,6 +7,7 @@
 #include <string>
 
 #include "loop/game_state.h"
+#include "peak_memory.h"
 #include "platform/headless/headless_backend.h"
 #include "records/records_file.h"
 #include "shell/program.h"
@@ -14,15 +15,6 @@
 namespace {
 
 using namespace zumbra;
-
-// The peak resident memory of the process so far, in kB.
-long PeakKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
 
 std::filesystem::path WorstFile() {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "zumbra3-bench-records.zu3";
@@ -37,7 +29,7 @@ void ReadTenMegabyteLine(benchmark::State& state) {
     LoadRecordsFrom(file, table);
     benchmark::DoNotOptimize(table.RecordNames[1].size());
   }
-  state.counters["peak_MB"] = static_cast<double>(PeakKb()) / 1024;  // of the whole process so far
+  state.counters["peak_MB"] = static_cast<double>(test::StatusKb("VmHWM:")) / 1024;  // of the whole process so far
   std::filesystem::remove(file);
 }
 BENCHMARK(ReadTenMegabyteLine)->Unit(benchmark::kMillisecond);
@@ -64,7 +56,7 @@ void RecordsScreenOfTheWorstFile(benchmark::State& state) {
       main.DXTimerTimer(16);
     }
   }
-  state.counters["peak_MB"] = static_cast<double>(PeakKb()) / 1024;
+  state.counters["peak_MB"] = static_cast<double>(test::StatusKb("VmHWM:")) / 1024;
   UseRecordsFile({});
   std::filesystem::remove(file);
 }
