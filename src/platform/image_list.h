@@ -107,8 +107,8 @@ void BlendPicture(const TPictureCollectionItem& item, Surface16& dest, int left,
                   int opacity, int pattern);
 
 // Replaces the item's picture from a picture file (game path); the next frame shows it. A file
-// whose picture would take its list past kPictureListPixels is refused as too large, before its
-// pixels are decoded.
+// whose picture would take its list past the list's PixelBudget is refused as too large, before
+// its pixels are decoded; the picture it replaces does not count against it.
 void LoadPictureFile(TPictureCollectionItem& item, std::string_view gamePath);
 
 // Replaces the item's picture with pixels given directly (rows top-down, red, green, blue).

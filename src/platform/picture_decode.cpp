@@ -73,13 +73,12 @@ void CheckPictureSize(int64_t width, int64_t height, int64_t maxPixels, const st
   if (width < 1 || width > kMaxPictureSide || height < 1 || height > kMaxPictureSide)
     ThrowInvalidPicture(fileName, "a size of " + size + " is out of range (1 to " + std::to_string(kMaxPictureSide) +
                                       " on each side)");
-  if (width * height > std::min(maxPixels, kMaxPicturePixels))
-    ThrowInvalidPicture(fileName, "a size of " + size + " is too large: " +
-                                      (maxPixels < kMaxPicturePixels
-                                           ? "the pictures have room for only " + std::to_string(maxPixels) +
-                                                 " more pixels"
-                                           : "a picture may have at most " + std::to_string(kMaxPicturePixels) +
-                                                 " pixels"));
+  if (width * height > kMaxPicturePixels)
+    ThrowInvalidPicture(fileName, "a size of " + size + " is too large: a picture may have at most " +
+                                      std::to_string(kMaxPicturePixels) + " pixels");
+  if (width * height > maxPixels)
+    ThrowInvalidPicture(fileName, "a size of " + size + " is too large: the pictures have room for only " +
+                                      std::to_string(std::max<int64_t>(maxPixels, 0)) + " more pixels");
 }
 
 DecodedPicture ReadPictureFile(std::string_view gamePath, int64_t maxPixels) {

@@ -46,8 +46,8 @@ DecodedPicture ReadPictureFile(std::string_view gamePath, int64_t maxPixels = kM
 // Raises EInvalidGraphic for the picture file `fileName`, giving `reason`.
 [[noreturn]] void ThrowInvalidPicture(const std::string& fileName, std::string_view reason);
 
-// Raises EInvalidGraphic for a claimed size outside 1..kMaxPictureSide on either side or of more
-// than `maxPixels` pixels.
+// Raises EInvalidGraphic for a claimed size outside 1..kMaxPictureSide on either side, or of more
+// pixels than kMaxPicturePixels or than `maxPixels` (the room its picture list has left).
 void CheckPictureSize(int64_t width, int64_t height, int64_t maxPixels, const std::string& fileName);
 
 }  // namespace zumbra
