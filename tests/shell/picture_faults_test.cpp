@@ -2,7 +2,6 @@
 // leave there: the loading stops with a box that names that very file, and nothing hangs or
 // crashes. Nothing is lost either: the records are never read or written by a failed loading.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -85,29 +84,15 @@ const std::vector<Variant>& Variants() {
 }
 
 // A data folder of links to the built one, with one picture made bad.
-class BadDataFolder {
+class BadDataFolder : public test::LinkedDataFolder {
  public:
-  BadDataFolder(const fs::path& picture, const Variant& variant) {
-    std::string pattern = (fs::temp_directory_path() / "zumbra-faults-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
+  BadDataFolder(const fs::path& picture, const Variant& variant) : LinkedDataFolder(ZUMBRA_DATA_DIR) {
     const fs::path data(ZUMBRA_DATA_DIR);
-    for (const auto& entry : fs::recursive_directory_iterator(data)) {
-      const fs::path inside = fs::relative(entry.path(), data);
-      if (entry.is_directory())
-        fs::create_directories(root_ / "data" / inside);
-      else if (entry.path().filename() != "zu3.zu3")
-        fs::create_symlink(entry.path(), root_ / "data" / inside);
-    }
-    const fs::path target = root_ / "data" / picture;
+    const fs::path target = Data() / picture;
     fs::remove(target);
     const fs::path other = data / (picture.extension() == ".jpg" ? "menu/p1.bmp" : "levels/bk1.jpg");
     variant.make(target, ReadFile(data / picture), ReadFile(other));
   }
-  ~BadDataFolder() { fs::remove_all(root_); }
-  const fs::path& Root() const { return root_; }
-
- private:
-  fs::path root_;
 };
 
 // What the program shows when it loads from `root`: the first box's text, or "" when none came.

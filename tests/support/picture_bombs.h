@@ -1,6 +1,7 @@
 #pragma once
-// Small bitmaps that claim huge pictures, and copies of the game's data tree with every bitmap
-// replaced by one: what a damaged or hostile install can put in front of the loading.
+// Small bitmaps that claim huge pictures, and copies of the game's data tree to spoil, with every
+// bitmap replaced by one or otherwise: what a damaged or hostile install can put in front of the
+// loading.
 #include <stdlib.h>
 
 #include <cstdint>
@@ -26,36 +27,52 @@ inline std::vector<uint8_t> BlankRunLengthBmp(int side, int endsOfLines) {
   return BuildBmp(shape);
 }
 
-// A data folder of links to the built one (`data`), except that every bitmap is `bitmap`, under a
-// fresh folder of its own that goes with it.
-class BitmapsReplaced {
+// A fresh folder holding `data`: links to every file of the built data tree `data` (its records
+// file left out), for a test to spoil what it wants to. The folder goes with the object.
+class LinkedDataFolder {
  public:
-  BitmapsReplaced(const std::filesystem::path& data, const std::vector<uint8_t>& bitmap) {
+  explicit LinkedDataFolder(const std::filesystem::path& data) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "zumbra-bombs-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "zumbra-data-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
     for (const auto& entry : fs::recursive_directory_iterator(data)) {
-      const fs::path inside = root_ / "data" / fs::relative(entry.path(), data);
-      if (entry.is_directory()) {
+      const fs::path inside = Data() / fs::relative(entry.path(), data);
+      if (entry.is_directory())
         fs::create_directories(inside);
-      } else if (entry.path().extension() == ".bmp") {
-        std::ofstream(inside, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bitmap.data()), static_cast<std::streamsize>(bitmap.size()));
-        ++bitmaps_;
-      } else if (entry.path().filename() != "zu3.zu3") {
+      else if (entry.path().filename() != "zu3.zu3")
         fs::create_symlink(entry.path(), inside);
-      }
     }
   }
-  ~BitmapsReplaced() { std::filesystem::remove_all(root_); }
-  BitmapsReplaced(const BitmapsReplaced&) = delete;
-  BitmapsReplaced& operator=(const BitmapsReplaced&) = delete;
+  ~LinkedDataFolder() { std::filesystem::remove_all(root_); }
+  LinkedDataFolder(const LinkedDataFolder&) = delete;
+  LinkedDataFolder& operator=(const LinkedDataFolder&) = delete;
 
   const std::filesystem::path& Root() const { return root_; }
-  int Bitmaps() const { return bitmaps_; }
+  std::filesystem::path Data() const { return root_ / "data"; }
 
  private:
   std::filesystem::path root_;
+};
+
+// A linked data folder whose every bitmap is `bitmap`.
+class BitmapsReplaced : public LinkedDataFolder {
+ public:
+  BitmapsReplaced(const std::filesystem::path& data, const std::vector<uint8_t>& bitmap) : LinkedDataFolder(data) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> bitmaps;
+    for (const auto& entry : fs::recursive_directory_iterator(Data()))
+      if (entry.path().extension() == ".bmp") bitmaps.push_back(entry.path());
+    for (const fs::path& file : bitmaps) {
+      fs::remove(file);  // the link, not the built file it leads to
+      std::ofstream(file, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bitmap.data()), static_cast<std::streamsize>(bitmap.size()));
+    }
+    bitmaps_ = static_cast<int>(bitmaps.size());
+  }
+
+  int Bitmaps() const { return bitmaps_; }
+
+ private:
   int bitmaps_ = 0;
 };
 
