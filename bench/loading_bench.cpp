@@ -18,19 +18,31 @@ namespace {
 
 using namespace zumbra;
 
-void Loading(benchmark::State& state) {
-  std::filesystem::current_path(std::filesystem::path(ZUMBRA_DATA_DIR).parent_path());
+// Each iteration a fresh program with its main window shown, untimed, and then `load` on it, timed.
+template <typename Load>
+void EachLoading(benchmark::State& state, Load load) {
   for (auto _ : state) {
     state.PauseTiming();
-    HeadlessBackend backend;
-    Program program(backend);
-    program.Main->Show();
+    {
+      HeadlessBackend backend;
+      Program program(backend);
+      program.Main->Show();
+      state.ResumeTiming();
+      load(program);
+      state.PauseTiming();
+    }
     state.ResumeTiming();
+  }
+}
+
+void Loading(benchmark::State& state) {
+  std::filesystem::current_path(std::filesystem::path(ZUMBRA_DATA_DIR).parent_path());
+  EachLoading(state, [&](Program& program) {
     program.Main->Button1Click();
     state.PauseTiming();
     if (program.Main->DXSpriteEngine.Engine.LiveCount() != 2) state.SkipWithError("the loading did not finish");
     state.ResumeTiming();
-  }
+  });
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -68,24 +80,15 @@ void LoadingBitmapBombs(benchmark::State& state) {
   const test::BitmapsReplaced tree(ZUMBRA_DATA_DIR, test::BlankRunLengthBmp(side, side == 8192 ? 0 : side));
   std::filesystem::current_path(tree.Root());
   long peakKb = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      HeadlessBackend backend;
-      Program program(backend);
-      program.Main->Show();
-      state.ResumeTiming();
-      peakKb = std::max(peakKb, test::PeakGrowthKb([&] {
-                          try {
-                            program.Main->Button1Click();
-                            state.SkipWithError("the loading took every bitmap");
-                          } catch (const EInvalidGraphic&) {
-                          }
-                        }));
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-  }
+  EachLoading(state, [&](Program& program) {
+    peakKb = std::max(peakKb, test::PeakGrowthKb([&] {
+                        try {
+                          program.Main->Button1Click();
+                          state.SkipWithError("the loading took every bitmap");
+                        } catch (const EInvalidGraphic&) {
+                        }
+                      }));
+  });
   std::filesystem::current_path("/");
   state.counters["loading_peak_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
