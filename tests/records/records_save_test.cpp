@@ -198,15 +198,37 @@ TEST(RecordsSaveTest, GameFileName) {
   EXPECT_EQ(EntryAt(back, 2), (Entry{"Пётр Иванов", 950, 7, -7}));
 }
 
+// A folder holding a saved one-entry table, for a save that is made to fail over it.
+struct OldTable {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "zu3.zu3";
+  std::string bytes;
+
+  OldTable() { Save(); }
+
+  // After the failed save: the old table byte for byte and nothing beside it; then a save of
+  // `table`, made as usual, succeeds and writes `expected`.
+  void ExpectKeptThenSaved(const RecordSet& table, const std::string& expected) const {
+    EXPECT_EQ(ReadBytes(file), bytes);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zu3.zu3"});
+    EXPECT_TRUE(SaveRecordsTo(file, table));
+    EXPECT_EQ(ReadBytes(file), expected);
+  }
+
+ private:
+  void Save() {
+    RecordSet old;
+    PutEntry(old, 1, {"Ann", 50, 0, 0});
+    ASSERT_TRUE(SaveRecordsTo(file, old));
+    bytes = ReadBytes(file);
+  }
+};
+
 // A full disk (here the file size limit, which fails the write as a full disk does): the old table
 // stays byte for byte, nothing is left beside it, and the next save, with room again, succeeds.
 TEST(RecordsSaveTest, AFullDiskLeavesTheOldTable) {
-  TempFolder folder;
-  const std::filesystem::path file = folder / "zu3.zu3";
-  RecordSet small;
-  PutEntry(small, 1, {"Ann", 50, 0, 0});
-  ASSERT_TRUE(SaveRecordsTo(file, small));
-  const std::string before = ReadBytes(file);
+  const OldTable old;
+  const std::filesystem::path& file = old.file;
   RecordSet large = CyrillicTable();
   PutEntry(large, 10, {std::string(4096, 'x'), 1, 0, 0});
 
@@ -221,10 +243,7 @@ TEST(RecordsSaveTest, AFullDiskLeavesTheOldTable) {
   ::signal(SIGXFSZ, previous);
 
   EXPECT_FALSE(saved);
-  EXPECT_EQ(ReadBytes(file), before);
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zu3.zu3"});
-  EXPECT_TRUE(SaveRecordsTo(file, large));
-  EXPECT_EQ(ReadBytes(file), FormatRecords(large));
+  old.ExpectKeptThenSaved(large, FormatRecords(large));
 }
 
 // A save whose write, sync, close or rename fails (the disk fails it): the old table stays byte for
@@ -235,23 +254,15 @@ TEST(RecordsSaveTest, ASaveWhoseSystemCallFailsLeavesTheOldTable) {
   if (!fail) GTEST_SKIP() << "needs tests/records/failing_calls preloaded, as ctest does outside the sanitizer build";
   for (const char* call : {"write", "fsync", "close", "rename"}) {
     SCOPED_TRACE(call);
-    TempFolder folder;
-    const std::filesystem::path file = folder / "zu3.zu3";
-    RecordSet old;
-    PutEntry(old, 1, {"Ann", 50, 0, 0});
-    ASSERT_TRUE(SaveRecordsTo(file, old));
-    const std::string before = ReadBytes(file);
+    const OldTable old;
     ::testing::internal::CaptureStderr();
     fail(call);
-    const bool saved = SaveRecordsTo(file, CyrillicTable());
+    const bool saved = SaveRecordsTo(old.file, CyrillicTable());
     fail("");
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(saved);
     EXPECT_NE(said.find("cannot save the records"), std::string::npos) << said;
-    EXPECT_EQ(ReadBytes(file), before);
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zu3.zu3"});
-    EXPECT_TRUE(SaveRecordsTo(file, CyrillicTable()));
-    EXPECT_EQ(ReadBytes(file), CyrillicFile);
+    old.ExpectKeptThenSaved(CyrillicTable(), CyrillicFile);
   }
 }
 
