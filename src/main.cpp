@@ -1,10 +1,8 @@
 // Zumbra 3! — the arcade shooting gallery.
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,22 +36,18 @@ zumbra::FolderPlaces Places(const zumbra::CommandLine& options) {
 }
 
 // --replay: the recording played on the headless backend, shown in a window of its own.
+// A recording is data that players share: it may hold only what a recording holds.
 int Replay(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    zumbra::LogLine("cannot read the recording " + file.string());
-    return 2;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
+  zumbra::script::PlayOptions options;
+  options.recording = true;
+  // A wrong recording is refused before any window opens.
+  if (const int status = zumbra::script::CheckScriptFile(file, std::cerr, options); status != 0) return status;
   zumbra::SdlBackend display;
   zumbra::script::ReplayWindow window(display);
   zumbra::script::Watcher watcher{
       [&window](const zumbra::Surface16& frame, uint32_t clockMs) { return window.Step(frame, clockMs); }};
-  zumbra::script::PlayOptions options;
-  options.scratchRecords = true;
   options.watcher = &watcher;
-  return zumbra::script::PlayScript(file.filename().string(), text.str(), std::cerr, options);
+  return zumbra::script::PlayScriptFile(file, std::cerr, options);
 }
 
 // The game itself, recorded into `recordTo` when it names a file.

@@ -1,8 +1,10 @@
 #include "script/names.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -349,59 +351,94 @@ std::string Names::DumpState() const { return DumpGameState(); }
 
 namespace {
 
-// A dump's values in order, each named as a script reads it: "Hits" -> "12", "RecordNames[2]" ->
-// "\"Аня\"". Texts keep their JSON quoting, so that commas and brackets inside them stay theirs.
-std::vector<std::pair<std::string, std::string>> DumpValues(const std::string& dump) {
-  std::vector<std::pair<std::string, std::string>> values;
-  size_t i = dump.empty() || dump[0] != '{' ? dump.size() : 1;
-  // The JSON text that starts at i: a quoted text, or everything up to a comma or a bracket.
-  auto token = [&dump, &i] {
-    i = std::min(i, dump.size());  // a text cut short may have left it past the end
-    const size_t start = i;
-    if (i < dump.size() && dump[i] == '"') {
-      for (++i; i < dump.size() && dump[i] != '"'; ++i)
-        if (dump[i] == '\\') ++i;
-      ++i;
-    } else {
-      while (i < dump.size() && dump[i] != ',' && dump[i] != ']' && dump[i] != '}') ++i;
-    }
-    return dump.substr(start, std::min(i, dump.size()) - start);
-  };
-  while (i < dump.size() && dump[i] != '}') {
-    const size_t before = i;
-    std::string key = token();
-    if (key.size() >= 2) key = key.substr(1, key.size() - 2);
-    if (i < dump.size() && dump[i] == ':') ++i;
-    if (i < dump.size() && dump[i] == '[') {
-      ++i;
-      for (int slot = 1; i < dump.size() && dump[i] != ']' && dump[i] != '}'; ++slot) {
-        values.emplace_back(key + "[" + std::to_string(slot) + "]", token());
-        if (i < dump.size() && dump[i] == ',') ++i;
+// Walks a dump's values in order, each named as a script reads it: "Hits" -> "12",
+// "RecordNames[2]" -> "\"Аня\"". Texts keep their JSON quoting, so that commas and brackets inside
+// them stay theirs. It holds one value at a time, however long the dump.
+class DumpValues {
+ public:
+  explicit DumpValues(std::string_view dump) : dump_(dump), i_(dump.empty() || dump[0] != '{' ? dump.size() : 1) {}
+
+  // The next value; false after the last.
+  bool Next(std::string& name, std::string_view& value) {
+    for (;;) {
+      if (inArray_) {
+        if (i_ < dump_.size() && dump_[i_] != ']' && dump_[i_] != '}') {
+          name = key_ + "[" + std::to_string(++slot_) + "]";
+          value = Token();
+          if (i_ < dump_.size() && dump_[i_] == ',') ++i_;
+          return true;
+        }
+        inArray_ = false;
+        ++i_;
+        EndEntry();
+        continue;
       }
-      ++i;
-    } else {
-      values.emplace_back(key, token());
+      if (i_ >= dump_.size() || dump_[i_] == '}') return false;
+      before_ = i_;
+      std::string_view key = Token();
+      if (key.size() >= 2) key = key.substr(1, key.size() - 2);
+      if (i_ < dump_.size() && dump_[i_] == ':') ++i_;
+      if (i_ < dump_.size() && dump_[i_] == '[') {
+        ++i_;
+        key_ = key;
+        slot_ = 0;
+        inArray_ = true;
+        continue;
+      }
+      name = key;
+      value = Token();
+      EndEntry();
+      return true;
     }
-    if (i < dump.size() && dump[i] == ',') ++i;
-    if (i == before) ++i;  // a stray character of a damaged dump
   }
-  return values;
-}
+
+ private:
+  // The JSON text that starts here: a quoted text, or everything up to a comma or a bracket.
+  std::string_view Token() {
+    i_ = std::min(i_, dump_.size());  // a text cut short may have left it past the end
+    const size_t start = i_;
+    if (i_ < dump_.size() && dump_[i_] == '"') {
+      for (++i_; i_ < dump_.size() && dump_[i_] != '"'; ++i_)
+        if (dump_[i_] == '\\') ++i_;
+      ++i_;
+    } else {
+      while (i_ < dump_.size() && dump_[i_] != ',' && dump_[i_] != ']' && dump_[i_] != '}') ++i_;
+    }
+    return dump_.substr(start, std::min(i_, dump_.size()) - start);
+  }
+
+  void EndEntry() {
+    if (i_ < dump_.size() && dump_[i_] == ',') ++i_;
+    if (i_ == before_) ++i_;  // a stray character of a damaged dump
+  }
+
+  std::string_view dump_;
+  size_t i_;
+  size_t before_ = 0;
+  bool inArray_ = false;
+  std::string key_;
+  int slot_ = 0;
+};
 
 }  // namespace
 
 std::string FirstDifference(const std::string& recorded, const std::string& now) {
   if (recorded == now) return {};
-  const auto was = DumpValues(recorded);
-  const auto is = DumpValues(now);
-  for (size_t i = 0; i < std::min(was.size(), is.size()); ++i) {
-    if (was[i].first != is[i].first)
-      return "the recorded state names " + was[i].first + " where " + is[i].first + " is";
-    if (was[i].second != is[i].second)
-      return was[i].first + ": " + was[i].second + " recorded, " + is[i].second + " now";
+  DumpValues was(recorded), is(now);
+  std::string wasName, isName;
+  std::string_view wasValue, isValue;
+  size_t wasCount = 0, isCount = 0;
+  bool wasMore = was.Next(wasName, wasValue), isMore = is.Next(isName, isValue);
+  for (; wasMore && isMore; wasMore = was.Next(wasName, wasValue), isMore = is.Next(isName, isValue)) {
+    ++wasCount, ++isCount;
+    if (wasName != isName) return "the recorded state names " + wasName + " where " + isName + " is";
+    if (wasValue != isValue)
+      return wasName + ": " + std::string(wasValue) + " recorded, " + std::string(isValue) + " now";
   }
-  if (was.size() != is.size())
-    return "the recorded state has " + std::to_string(was.size()) + " values, this one " + std::to_string(is.size());
+  for (; wasMore; wasMore = was.Next(wasName, wasValue)) ++wasCount;
+  for (; isMore; isMore = is.Next(isName, isValue)) ++isCount;
+  if (wasCount != isCount)
+    return "the recorded state has " + std::to_string(wasCount) + " values, this one " + std::to_string(isCount);
   return "the recorded state is written differently";
 }
 

@@ -2,11 +2,15 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "platform/headless/headless_backend.h"
 #include "records/records_file.h"
@@ -17,14 +21,8 @@
 namespace zumbra::script {
 namespace {
 
-struct LineError : std::runtime_error {
-  LineError(int line, const std::string& what) : std::runtime_error(what), number(line) {}
-  int number;
-};
-
 // The set-up lines at the head of a script, put in force before the program starts.
 struct SetUp {
-  size_t lines = 0;  // how many lines they take
   uint32_t clock = 0;
   int refresh = 0;
   bool table = false;
@@ -42,11 +40,17 @@ int64_t SetUpNumber(const Line& line, size_t index, int64_t lowest, int64_t high
   return value;
 }
 
-SetUp ReadSetUp(const std::vector<Line>& lines) {
+// Reads the set-up lines at the head of the script; `first` gets the line after them, when there
+// is one.
+SetUp ReadSetUp(LineReader& reader, std::optional<Line>& first) {
   SetUp setUp;
-  for (const Line& line : lines) {
+  Line line;
+  while (reader.Next(line)) {
     const size_t wanted = line.command == "table" ? 5 : 1;
-    if (line.command != "clock" && line.command != "refresh" && line.command != "table") break;
+    if (line.command != "clock" && line.command != "refresh" && line.command != "table") {
+      first = std::move(line);
+      break;
+    }
     if (line.args.size() != wanted) throw LineError(line.number, "wrong number of arguments to '" + line.command + "'");
     if (line.command == "clock") setUp.clock = static_cast<uint32_t>(SetUpNumber(line, 0, 0, UINT32_MAX));
     if (line.command == "refresh") setUp.refresh = static_cast<int>(SetUpNumber(line, 0, 0, 1000));
@@ -59,19 +63,54 @@ SetUp ReadSetUp(const std::vector<Line>& lines) {
       setUp.records.RecordSpareA[place] = static_cast<int32_t>(SetUpNumber(line, 3, INT32_MIN, INT32_MAX));
       setUp.records.RecordSpareB[place] = static_cast<int32_t>(SetUpNumber(line, 4, INT32_MIN, INT32_MAX));
     }
-    ++setUp.lines;
   }
   return setUp;
+}
+
+// Where a scratch folder goes: TMPDIR when it names a folder, else /tmp.
+std::filesystem::path TemporaryFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::error_code ec;
+  if (tmp && *tmp && std::filesystem::path(tmp).is_absolute() && std::filesystem::is_directory(tmp, ec)) return tmp;
+  return "/tmp";
+}
+
+// Reads the whole script, line by line, and checks every line before anything runs; tells what
+// kind of script it is. Throws LineError for a wrong line.
+ScriptKind CheckAll(std::istream& in, const PlayOptions& options) {
+  LineReader reader(in);
+  Line line;
+  bool any = false;
+  any = reader.Next(line);
+  const ScriptKind kind =
+      options.recording || StartsAsRecording(reader.FirstLine()) ? ScriptKind::Recording : ScriptKind::Scenario;
+  if (!any) throw LineError(0, "there is no line to play in it");
+  ScriptCheck check(kind, options.maxPlayMs);
+  do {
+    try {
+      check.Take(line);
+    } catch (const std::runtime_error& e) {
+      throw LineError(line.number, e.what());
+    }
+    any = reader.Next(line);
+  } while (any);
+  return kind;
+}
+
+// Says on `out` what is wrong with the script; the driver's status for it.
+int Wrong(const std::string& name, const LineError& e, std::ostream& out) {
+  out << name << ":" << (e.number > 0 ? std::to_string(e.number) + ":" : "") << " " << e.what() << std::endl;
+  return 2;
 }
 
 // The records file of one play, for as long as it lasts: the one named, a scratch copy holding
 // the script's table, or (neither) the game's own.
 class PlayRecords {
  public:
-  PlayRecords(const PlayOptions& options, const SetUp& setUp) {
+  PlayRecords(const PlayOptions& options, const SetUp& setUp, ScriptKind kind) {
     std::filesystem::path file = options.recordsFile;
-    if (file.empty() && (setUp.table || options.scratchRecords)) {
-      std::string pattern = (std::filesystem::temp_directory_path() / "zumbra3-replay-XXXXXX").string();
+    if (file.empty() && (setUp.table || kind == ScriptKind::Recording)) {
+      std::string pattern = (TemporaryFolder() / "zumbra3-replay-XXXXXX").string();
       if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the records");
       scratch_ = pattern;
       file = scratch_ / "zu3.zu3";
@@ -95,38 +134,49 @@ class PlayRecords {
 }  // namespace
 
 void CheckScript(const std::string& text) {
+  std::istringstream in(text);
   try {
-    ReadSetUp(ParseScript(text, ScriptRunner::IsCommand));
+    CheckAll(in, {});
+    in.clear();
+    in.seekg(0);
+    LineReader reader(in);
+    std::optional<Line> first;
+    ReadSetUp(reader, first);
   } catch (const LineError& e) {
-    throw std::runtime_error(std::to_string(e.number) + ": " + e.what());
+    throw std::runtime_error(e.number > 0 ? std::to_string(e.number) + ": " + e.what() : e.what());
   }
 }
 
-int PlayScript(const std::string& name, const std::string& text, std::ostream& out, const PlayOptions& options) {
-  std::vector<Line> lines;
+int PlayScript(const std::string& name, std::istream& in, std::ostream& out, const PlayOptions& options) {
+  auto wrong = [&](const LineError& e) { return Wrong(name, e, out); };
+  ScriptKind kind = ScriptKind::Scenario;
+  try {
+    kind = CheckAll(in, options);
+  } catch (const LineError& e) {
+    return wrong(e);
+  }
+  in.clear();
+  in.seekg(0);
+  LineReader reader(in);
+  std::optional<Line> first;
   SetUp setUp;
   try {
-    lines = ParseScript(text, ScriptRunner::IsCommand);
-    setUp = ReadSetUp(lines);
+    setUp = ReadSetUp(reader, first);
   } catch (const LineError& e) {
-    out << name << ":" << e.number << ": " << e.what() << std::endl;
-    return 2;
-  } catch (const std::exception& e) {
-    out << name << ":" << e.what() << std::endl;
-    return 2;
+    return wrong(e);
   }
   HeadlessBackend backend;
   backend.SetClock(setUp.clock);
   backend.SetFrameInterval(setUp.refresh);
   std::unique_ptr<PlayRecords> records;
   try {
-    records = std::make_unique<PlayRecords>(options, setUp);
+    records = std::make_unique<PlayRecords>(options, setUp, kind);
   } catch (const std::exception& e) {
     out << name << ": " << e.what() << std::endl;
     return 2;
   }
   Program program(backend);
-  ScriptRunner runner(name, std::move(lines), setUp.lines, program, backend, out);
+  ScriptRunner runner(name, reader, std::move(first), ScriptCheck(kind, options.maxPlayMs), program, backend, out);
   bool stopped = false;
   backend.SetEventSource([&](Event& e) {
     const bool got = runner.Next(e);
@@ -148,6 +198,52 @@ int PlayScript(const std::string& name, const std::string& text, std::ostream& o
   }
   runner.Finish();
   return runner.Status();
+}
+
+int PlayScript(const std::string& name, const std::string& text, std::ostream& out, const PlayOptions& options) {
+  std::istringstream in(text);
+  return PlayScript(name, in, out, options);
+}
+
+namespace {
+
+// Opens a script file; says why on `out` and returns false when it cannot be played.
+bool OpenScript(const std::filesystem::path& file, std::ifstream& in, std::ostream& out) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  std::string why;
+  if (ec) {
+    why = ec.message();
+  } else if (std::filesystem::is_directory(status)) {
+    why = "it is a folder, not a script";
+  } else if (!std::filesystem::is_regular_file(status)) {
+    why = "it is not a file (a pipe or a device?): a script is read twice, so it must be a file";
+  } else {
+    in.open(file, std::ios::binary);
+    if (!in) why = std::strerror(errno);
+  }
+  if (why.empty()) return true;
+  out << file.filename().string() << ": cannot play " << file.string() << ": " << why << std::endl;
+  return false;
+}
+
+}  // namespace
+
+int CheckScriptFile(const std::filesystem::path& file, std::ostream& out, const PlayOptions& options) {
+  std::ifstream in;
+  if (!OpenScript(file, in, out)) return 2;
+  try {
+    CheckAll(in, options);
+  } catch (const LineError& e) {
+    return Wrong(file.filename().string(), e, out);
+  }
+  return 0;
+}
+
+int PlayScriptFile(const std::filesystem::path& file, std::ostream& out, const PlayOptions& options) {
+  std::ifstream in;
+  if (!OpenScript(file, in, out)) return 2;
+  return PlayScript(file.filename().string(), in, out, options);
 }
 
 }  // namespace zumbra::script

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/surface16.h"
+#include "script/script_check.h"
 
 namespace zumbra::script {
 
@@ -19,11 +20,14 @@ struct Watcher {
 
 struct PlayOptions {
   // Where the game keeps its records; empty: its own file, or a scratch copy when the script
-  // brings its table ("table" lines).
+  // brings its table ("table" lines) or is a recording.
   std::filesystem::path recordsFile;
-  // Keep the records in a scratch copy even when the script brings no table: a replay never
-  // touches a player's records.
-  bool scratchRecords = false;
+  // Play the script as a recording whatever its first line says: only the lines a recording
+  // holds, and the records in a scratch copy. A script whose first line is a recording's is one
+  // anyway.
+  bool recording = false;
+  // The virtual time the script may play.
+  uint64_t maxPlayMs = kMaxPlayMs;
   const Watcher* watcher = nullptr;
 };
 
@@ -32,7 +36,17 @@ struct PlayOptions {
 void CheckScript(const std::string& text);
 
 // Runs the script; `name` heads its messages on `out`. 0: every check held; 1: a check failed;
-// 2: the script is wrong (its line says why).
+// 2: the script is wrong (its line says why). The whole script is read and checked before it
+// runs, then read again as it plays: `in` must be able to go back to its start.
+int PlayScript(const std::string& name, std::istream& in, std::ostream& out, const PlayOptions& options = {});
 int PlayScript(const std::string& name, const std::string& text, std::ostream& out, const PlayOptions& options = {});
+
+// The same for a script file, named by its file name in the messages. Anything but a regular
+// file (a folder, a pipe, a device) is refused, and so is a file that holds no line to play.
+int PlayScriptFile(const std::filesystem::path& file, std::ostream& out, const PlayOptions& options = {});
+
+// Reads and checks a script file as PlayScriptFile does first, without playing it: 0 when it may
+// be played, else 2 with the reason on `out`.
+int CheckScriptFile(const std::filesystem::path& file, std::ostream& out, const PlayOptions& options = {});
 
 }  // namespace zumbra::script

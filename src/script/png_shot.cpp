@@ -2,13 +2,15 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <vector>
 
 namespace zumbra::script {
 
-bool WritePng(const Surface16& frame, const std::string& file) {
-  if (frame.Empty()) return false;
+std::string WritePng(const Surface16& frame, const std::filesystem::path& file) {
+  if (frame.Empty()) return "the frame is empty";
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(frame.Width());
@@ -23,7 +25,18 @@ bool WritePng(const Surface16& frame, const std::string& file) {
       p[1] = c.g;
       p[2] = c.b;
     }
-  return png_image_write_to_file(&image, file.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+  // Made in memory, then written here, so that every failure of the write is seen.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) return image.message;
+  std::vector<char> bytes(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr)) return image.message;
+  errno = 0;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) return std::strerror(errno);
+  out.write(bytes.data(), static_cast<std::streamsize>(size));
+  out.close();
+  if (!out) return errno != 0 ? std::strerror(errno) : "the write failed";
+  return {};
 }
 
 }  // namespace zumbra::script

@@ -1,11 +1,13 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "platform/surface16.h"
 
 namespace zumbra::script {
 
-// Writes the frame as an RGB PNG; false when the file cannot be written.
-bool WritePng(const Surface16& frame, const std::string& file);
+// Writes the frame as an RGB PNG; gives the reason when the file could not be written whole,
+// else nothing.
+std::string WritePng(const Surface16& frame, const std::filesystem::path& file);
 
 }  // namespace zumbra::script

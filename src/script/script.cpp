@@ -1,18 +1,31 @@
 #include "script/script.h"
 
 #include <charconv>
+#include <istream>
 #include <sstream>
-#include <stdexcept>
 
 namespace zumbra::script {
 namespace {
 
-Line Tokenize(const std::string& text, int number) {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+Line Tokenize(std::string_view text, int number) {
   Line line;
   line.number = number;
+  // The first word is the command; the rest go straight to the arguments.
+  bool first = true;
+  auto add = [&line, &first, number](std::string word, bool quoted) {
+    if (first) {
+      first = false;
+      line.command = std::move(word);
+      return;
+    }
+    if (line.args.size() == kMaxLineWords)
+      throw LineError(number, "the line has more than " + std::to_string(kMaxLineWords) + " words");
+    line.args.push_back(std::move(word));
+    line.quoted.push_back(quoted);
+  };
   size_t i = 0;
-  std::vector<std::string> words;
-  std::vector<bool> quoted;
   while (i < text.size()) {
     if (text[i] == ' ' || text[i] == '\t' || text[i] == '\r') {
       ++i;
@@ -33,39 +46,65 @@ Line Tokenize(const std::string& text, int number) {
           word += c;
         }
       }
-      if (!closed) throw std::runtime_error(std::to_string(number) + ": unterminated text");
-      words.push_back(word);
-      quoted.push_back(true);
+      if (!closed) throw LineError(number, "unterminated text");
+      add(std::move(word), true);
       continue;
     }
     size_t end = text.find_first_of(" \t\r", i);
-    if (end == std::string::npos) end = text.size();
-    words.push_back(text.substr(i, end - i));
-    quoted.push_back(false);
+    if (end == std::string_view::npos) end = text.size();
+    add(std::string(text.substr(i, end - i)), false);
     i = end;
-  }
-  if (!words.empty()) {
-    line.command = words.front();
-    line.args.assign(words.begin() + 1, words.end());
-    line.quoted.assign(quoted.begin() + 1, quoted.end());
   }
   return line;
 }
 
 }  // namespace
 
+LineReader::LineReader(std::istream& in) : in_(in), buffer_(kMaxLineBytes + 2) {}
+
+bool LineReader::ReadRaw(std::string_view& raw) {
+  if (!in_.good()) return false;
+  // Room for the longest line, its CR and one byte more, which tells a line that is too long.
+  in_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  const auto taken = static_cast<size_t>(in_.gcount());
+  if (taken == 0 && in_.eof()) return false;
+  ++number_;
+  bytes_ += taken;
+  if (bytes_ > kMaxScriptBytes)
+    throw LineError(number_, "the script goes on past " + std::to_string(kMaxScriptBytes >> 20) + " MB");
+  // Without a line break within the buffer, the line is too long; at the end of the script
+  // the last line needs none.
+  size_t length = in_.eof() ? taken : taken - 1;
+  if (length > 0 && buffer_[length - 1] == '\r') --length;
+  if (in_.fail() || length > kMaxLineBytes)
+    throw LineError(number_, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes");
+  raw = std::string_view(buffer_.data(), length);
+  if (number_ == 1) {
+    if (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
+    firstLine_ = raw;
+  }
+  return true;
+}
+
+bool LineReader::Next(Line& line) {
+  std::string_view raw;
+  while (ReadRaw(raw)) {
+    const size_t first = raw.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos || raw[first] == '#') continue;
+    line = Tokenize(raw, number_);
+    return true;
+  }
+  if (in_.bad()) throw LineError(number_ + 1, "the script cannot be read any further");
+  return false;
+}
+
 std::vector<Line> ParseScript(const std::string& text, const std::function<bool(const std::string&)>& isCommand) {
-  std::vector<Line> lines;
   std::istringstream in(text);
-  std::string raw;
-  int number = 0;
-  while (std::getline(in, raw)) {
-    ++number;
-    size_t first = raw.find_first_not_of(" \t\r");
-    if (first == std::string::npos || raw[first] == '#') continue;
-    Line line = Tokenize(raw, number);
-    if (!isCommand(line.command))
-      throw std::runtime_error(std::to_string(number) + ": unknown command '" + line.command + "'");
+  LineReader reader(in);
+  std::vector<Line> lines;
+  Line line;
+  while (reader.Next(line)) {
+    if (!isCommand(line.command)) throw LineError(line.number, "unknown command '" + line.command + "'");
     lines.push_back(std::move(line));
   }
   return lines;

@@ -1,15 +1,16 @@
 #include "script/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
 
 #include "loop/game_state.h"
-#include "platform/file_path.h"
 #include "platform/random.h"
 #include "platform/utf8.h"
 #include "script/png_shot.h"
+#include "script/work_folder.h"
 
 namespace zumbra::script {
 namespace {
@@ -31,11 +32,12 @@ bool ParseColour(const std::string& text, uint8_t& r, uint8_t& g, uint8_t& b) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::string scriptName, std::vector<Line> lines, size_t first, Program& program,
-                           HeadlessBackend& backend, std::ostream& out)
+ScriptRunner::ScriptRunner(std::string scriptName, LineReader& reader, std::optional<Line> first, ScriptCheck check,
+                           Program& program, HeadlessBackend& backend, std::ostream& out)
     : scriptName_(std::move(scriptName)),
-      lines_(std::move(lines)),
-      next_(first),
+      reader_(reader),
+      pending_(std::move(first)),
+      check_(check),
       program_(program),
       backend_(backend),
       out_(out),
@@ -50,7 +52,7 @@ void ScriptRunner::Fail(const Line& line, const std::string& message, int status
 
 int ScriptRunner::Number(const Line& line, size_t index) {
   int64_t v = 0;
-  if (index >= line.args.size() || !ParseWhole(line.args[index], v))
+  if (index >= line.args.size() || !ParseWhole(line.args[index], v) || v < INT32_MIN || v > INT32_MAX)
     throw ScriptError("'" + line.command + "' needs a number, not '" +
                       (index < line.args.size() ? line.args[index] : "") + "'");
   return static_cast<int>(v);
@@ -106,35 +108,35 @@ void ScriptRunner::QueueKey(const Line& line) {
 
 const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
   // name, fewest and most arguments, whether it may run once the program has ended (the checks),
-  // and what it does.
+  // whether a recording may hold it, and what it does.
   static const std::vector<Command> commands = {
-      {"clock", 1, 1, false, &ScriptRunner::SetUpOnly},
-      {"refresh", 1, 1, false, &ScriptRunner::SetUpOnly},
-      {"table", 5, 5, false, &ScriptRunner::SetUpOnly},
-      {"seed", 1, 1, false, &ScriptRunner::Seed},
-      {"frame", 1, 1, false, &ScriptRunner::Frame},
-      {"tick", 0, 1, false, &ScriptRunner::Tick},
-      {"wait", 1, 1, false, &ScriptRunner::Wait},
-      {"pass", 1, SIZE_MAX, false, &ScriptRunner::Pass},
-      {"event", 2, 6, false, &ScriptRunner::RawEvent},
-      {"move", 2, 2, false, &ScriptRunner::Move},
-      {"press", 2, 3, false, &ScriptRunner::Press},
-      {"click", 2, 3, false, &ScriptRunner::Press},
-      {"key", 1, 1, false, &ScriptRunner::QueueKey},
-      {"type", 1, 1, false, &ScriptRunner::Type},
-      {"activate", 0, 0, false, &ScriptRunner::Activation},
-      {"deactivate", 0, 0, false, &ScriptRunner::Activation},
-      {"close", 0, 0, false, &ScriptRunner::CloseWindow},
-      {"quit", 0, 0, false, &ScriptRunner::Quit},
-      {"music-end", 0, 0, false, &ScriptRunner::MusicEnd},
-      {"set", 2, 2, false, &ScriptRunner::Set},
-      {"copy", 2, 2, false, &ScriptRunner::Copy},
-      {"shot", 1, 1, false, &ScriptRunner::Shot},
-      {"dump", 0, 1, false, &ScriptRunner::Dump},
-      {"print", 0, SIZE_MAX, false, &ScriptRunner::Print},
-      {"expect", 3, 3, true, &ScriptRunner::Expect},
-      {"expect-pixel", 3, 4, true, &ScriptRunner::ExpectPixel},
-      {"expect-file", 2, 2, true, &ScriptRunner::ExpectFile},
+      {"clock", 1, 1, false, true, &ScriptRunner::SetUpOnly},
+      {"refresh", 1, 1, false, true, &ScriptRunner::SetUpOnly},
+      {"table", 5, 5, false, true, &ScriptRunner::SetUpOnly},
+      {"seed", 1, 1, false, false, &ScriptRunner::Seed},
+      {"frame", 1, 1, false, false, &ScriptRunner::Frame},
+      {"tick", 0, 1, false, false, &ScriptRunner::Tick},
+      {"wait", 1, 1, false, true, &ScriptRunner::Wait},
+      {"pass", 1, SIZE_MAX, false, true, &ScriptRunner::Pass},
+      {"event", 2, 6, false, true, &ScriptRunner::RawEvent},
+      {"move", 2, 2, false, true, &ScriptRunner::Move},
+      {"press", 2, 3, false, true, &ScriptRunner::Press},
+      {"click", 2, 3, false, false, &ScriptRunner::Press},
+      {"key", 1, 1, false, false, &ScriptRunner::QueueKey},
+      {"type", 1, 1, false, true, &ScriptRunner::Type},
+      {"activate", 0, 0, false, true, &ScriptRunner::Activation},
+      {"deactivate", 0, 0, false, true, &ScriptRunner::Activation},
+      {"close", 0, 0, false, false, &ScriptRunner::CloseWindow},
+      {"quit", 0, 0, false, true, &ScriptRunner::Quit},
+      {"music-end", 0, 0, false, true, &ScriptRunner::MusicEnd},
+      {"set", 2, 2, false, false, &ScriptRunner::Set},
+      {"copy", 2, 2, false, false, &ScriptRunner::Copy},
+      {"shot", 1, 1, false, false, &ScriptRunner::Shot},
+      {"dump", 0, 1, false, true, &ScriptRunner::Dump},
+      {"print", 0, SIZE_MAX, false, false, &ScriptRunner::Print},
+      {"expect", 3, 3, true, false, &ScriptRunner::Expect},
+      {"expect-pixel", 3, 4, true, false, &ScriptRunner::ExpectPixel},
+      {"expect-file", 2, 2, true, false, &ScriptRunner::ExpectFile},
   };
   return commands;
 }
@@ -227,7 +229,8 @@ void ScriptRunner::ExpectPixel(const Line& line) {
 void ScriptRunner::ExpectFile(const Line& line) {
   const std::string& state = line.args[1];
   if (state != "exists" && state != "missing") throw ScriptError("expect-file PATH exists|missing");
-  const bool exists = GameFileExists(line.args[0]);
+  std::error_code ec;
+  const bool exists = std::filesystem::is_regular_file(PathToRead(line.args[0]), ec);
   if (exists != (state == "exists"))
     Fail(line, "expected file \"" + line.args[0] + "\" " + state + ", got " + (exists ? "exists" : "missing"), 1);
 }
@@ -299,15 +302,18 @@ void ScriptRunner::MusicEnd(const Line&) {
 void ScriptRunner::Set(const Line& line) { names_.Set(line.args[0], line.args[1]); }
 
 void ScriptRunner::Copy(const Line& line) {
+  const std::filesystem::path from = PathToRead(line.args[0]);
+  const std::filesystem::path to = PathToWrite(line.args[1]);
   std::error_code ec;
-  std::filesystem::copy_file(MapGamePath(line.args[0]), MapGamePath(line.args[1]),
-                             std::filesystem::copy_options::overwrite_existing, ec);
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
   if (ec) throw ScriptError("cannot copy " + line.args[0] + " to " + line.args[1] + ": " + ec.message());
 }
 
 void ScriptRunner::Shot(const Line& line) {
   const HeadlessBackend::Window* w = backend_.FindWindow(program_.Main->Native());
-  if (!w || !WritePng(w->frame, line.args[0])) throw ScriptError("cannot write the frame to " + line.args[0]);
+  if (!w || w->frame.Empty()) throw ScriptError("there is no frame to write to " + line.args[0] + " yet");
+  const std::string reason = WritePng(w->frame, PathToWrite(line.args[0]));
+  if (!reason.empty()) throw ScriptError("cannot write the frame to " + line.args[0] + ": " + reason);
 }
 
 void ScriptRunner::Dump(const Line& line) {
@@ -393,13 +399,31 @@ bool ScriptRunner::IdlePass() {
 }
 
 bool ScriptRunner::Execute(const Line& line, Event& event) {
+  check_.Take(line);
   const Command* command = FindCommand(line.command);
-  if (!command) throw ScriptError("unknown command '" + line.command + "'");
   Run(*command, line);
   if (IsCheck(*command, line) || queued_.empty()) return false;
   event = queued_.front();
   queued_.pop_front();
   return true;
+}
+
+bool ScriptRunner::NextLine(Line& line) {
+  if (pending_) {
+    line = std::move(*pending_);
+    pending_.reset();
+    return true;
+  }
+  try {
+    return reader_.Next(line);
+  } catch (const LineError& e) {
+    // The script changed under the driver since it was checked: it stops here.
+    out_ << scriptName_ << ":" << e.number << ": " << e.what() << std::endl;
+    status_ = std::max(status_, 2);
+    stopping_ = true;
+    program_.App.Terminate();
+    return false;
+  }
 }
 
 bool ScriptRunner::Next(Event& event) {
@@ -410,8 +434,8 @@ bool ScriptRunner::Next(Event& event) {
     return true;
   }
   if (IdlePass()) return false;
-  while (next_ < lines_.size()) {
-    const Line& line = lines_[next_++];
+  Line line;
+  while (NextLine(line)) {
     try {
       if (Execute(line, event)) return true;
     } catch (const std::exception& e) {
@@ -422,7 +446,7 @@ bool ScriptRunner::Next(Event& event) {
     if (stopping_) return false;
     if (IdlePass()) return false;
   }
-  EndProgram();
+  if (!stopping_) EndProgram();
   return false;
 }
 
@@ -434,14 +458,15 @@ void ScriptRunner::EndProgram() {
 }
 
 void ScriptRunner::Finish() {
-  while (!stopping_ && next_ < lines_.size()) {
-    const Line& line = lines_[next_++];
+  Line line;
+  while (!stopping_ && NextLine(line)) {
     const Command* command = FindCommand(line.command);
     if (!command || !IsCheck(*command, line)) {
       Fail(line, "the program has ended; only checks may follow", 2);
       break;
     }
     try {
+      check_.Take(line);
       Run(*command, line);
     } catch (const std::exception& e) {
       Fail(line, e.what(), 2);

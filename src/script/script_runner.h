@@ -3,20 +3,21 @@
 // carries out script lines until one of them yields an event or an idle pass.
 #include <deque>
 #include <iosfwd>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "script/names.h"
 #include "script/script.h"
+#include "script/script_check.h"
 
 namespace zumbra::script {
 
 class ScriptRunner {
  public:
-  // `first` is the first line to play: the set-up lines before it have been put in force already
-  // (ApplySetUp).
-  ScriptRunner(std::string scriptName, std::vector<Line> lines, size_t first, Program& program,
-               HeadlessBackend& backend, std::ostream& out);
+  // Plays the lines `reader` gives, `first` (when there is one) before them: the set-up lines
+  // before it have been put in force already. Each line is checked again as it runs.
+  ScriptRunner(std::string scriptName, LineReader& reader, std::optional<Line> first, ScriptCheck check,
+               Program& program, HeadlessBackend& backend, std::ostream& out);
 
   // The backend's event source.
   bool Next(Event& event);
@@ -30,18 +31,21 @@ class ScriptRunner {
   // Whether a line may begin with this word.
   static bool IsCommand(const std::string& name);
 
- private:
   // One command of the language: its word, its fewest and most arguments, whether it may still
-  // run once the program has ended (the checks), and what it does.
+  // run once the program has ended (the checks), whether a recording may hold it, and what it does.
   struct Command {
     const char* name;
     size_t minArgs, maxArgs;
     bool check;
+    bool recorded;
     void (ScriptRunner::*run)(const Line&);
   };
-  static const std::vector<Command>& Commands();
   static const Command* FindCommand(const std::string& name);
+
+ private:
+  static const std::vector<Command>& Commands();
   void Run(const Command& command, const Line& line);
+  bool NextLine(Line& line);  // false at the end of the script, or once it could not be read
 
   void SetUpOnly(const Line& line);  // clock, refresh and table, found after the start
   void Pass(const Line& line);
@@ -76,8 +80,9 @@ class ScriptRunner {
   void EndProgram();
 
   std::string scriptName_;
-  std::vector<Line> lines_;
-  size_t next_ = 0;
+  LineReader& reader_;
+  std::optional<Line> pending_;
+  ScriptCheck check_;
   Program& program_;
   HeadlessBackend& backend_;
   std::ostream& out_;

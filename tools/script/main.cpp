@@ -1,17 +1,17 @@
-// zumbra3-script [--dir DIR] [--records FILE] SCRIPT...
+// zumbra3-script [--dir DIR] [--records FILE] [--recording] SCRIPT...
 // Runs the game on the headless backend with DIR as the current directory; each script plays the
-// user of a fresh program. Exit status: 0 all checks held, 1 a check failed, 2 a script is wrong.
+// user of a fresh program. A recording (a file that starts as the game writes one, or any file
+// with --recording) may hold only what a recording holds; a scenario script reads and writes
+// files inside DIR only. Exit status: 0 all checks held, 1 a check failed, 2 a script is wrong.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "script/play_script.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: zumbra3-script [--dir DIR] [--records FILE] SCRIPT...\n";
+constexpr const char* kUsage = "usage: zumbra3-script [--dir DIR] [--records FILE] [--recording] SCRIPT...\n";
 
 }  // namespace
 
@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
       dir = argv[++i];
     } else if (arg == "--records" && i + 1 < argc) {
       options.recordsFile = std::filesystem::absolute(argv[++i]);
+    } else if (arg == "--recording") {
+      options.recording = true;
     } else if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return 0;
@@ -45,17 +47,7 @@ int main(int argc, char** argv) {
     }
   }
   int status = 0;
-  for (const std::string& path : scripts) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      std::cerr << "zumbra3-script: cannot read " << path << "\n";
-      status = std::max(status, 2);
-      continue;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string name = std::filesystem::path(path).filename().string();
-    status = std::max(status, zumbra::script::PlayScript(name, text.str(), std::cout, options));
-  }
+  for (const std::string& path : scripts)
+    status = std::max(status, zumbra::script::PlayScriptFile(path, std::cout, options));
   return status;
 }

@@ -1,0 +1,167 @@
+// A script is outside input: players share recordings, and anyone may edit one. Whatever a file
+// holds, the driver reads it within fixed bounds of size, line length and virtual time, and a
+// script it refuses is refused before anything plays.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "records/records_file.h"
+#include "script/play_script.h"
+#include "script/png_shot.h"
+#include "script/script.h"
+
+namespace zumbra::script {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRecordingStart =
+    "# Zumbra 3! 1.0.0 recording. Watch it: zumbra3 --replay FILE; check it headless:\n"
+    "# zumbra3-script --dir FOLDER-WITH-DATA FILE.\n";
+
+class ScriptLimitsTest : public ::testing::Test {
+ protected:
+  ScriptLimitsTest() {
+    std::string pattern = (fs::temp_directory_path() / "zumbra-limits-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    fs::current_path(fs::path(ZUMBRA_DATA_DIR).parent_path());
+  }
+  ~ScriptLimitsTest() override { fs::remove_all(folder_); }
+
+  fs::path Write(const std::string& name, const std::string& text) {
+    const fs::path file = folder_ / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+
+  fs::path folder_;
+};
+
+std::string Repeated(const std::string& part, size_t times) {
+  std::string out;
+  out.reserve(part.size() * times);
+  for (size_t i = 0; i < times; ++i) out += part;
+  return out;
+}
+
+// Each script is refused with the line that is wrong, and nothing before that line plays: the
+// `print` at its head would say so.
+TEST_F(ScriptLimitsTest, AScriptPastItsBoundsIsRefusedBeforeAnythingPlays) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string said;
+  };
+  const std::string head = "print DXTimer.Ticks\n";
+  const std::vector<Case> cases = {
+      {"a line too long", head + "type \"" + std::string(kMaxLineBytes, 'a') + "\"\n",
+       "game.zs:2: the line is longer than 1048576 bytes"},
+      {"a line of too many words", head + "pass" + Repeated(" 16", kMaxLineWords + 1) + "\n",
+       "game.zs:2: the line has more than 1024 words"},
+      {"a script too large", head + Repeated("wait 0\n", kMaxScriptBytes / 7 + 1),
+       // the first line past the bound: the print, then the waits up to it
+       "game.zs:" + std::to_string(1 + (kMaxScriptBytes - head.size()) / 7 + 1) + ": the script goes on past 64 MB"},
+      {"ticks for years", head + "tick 2147483647\n", "game.zs:2: the script would play for more than 48 hours"},
+      {"ticks of no time for years", head + "frame 0\ntick 2147483647\n",
+       "game.zs:3: the script would play for more than 48 hours"},
+      {"passes for three days", head + "pass 86400000 86400000 86400000\n",
+       "game.zs:2: the script would play for more than 48 hours"},
+      {"waits for three days", head + Repeated("wait 86400000\n", 3),
+       "game.zs:4: the script would play for more than 48 hours"},
+      {"a wait back in time", head + "wait -1\n", "game.zs:2: 'wait' takes a number from 0 up, not -1"},
+      {"a frame back in time", head + "frame -16\ntick\n", "game.zs:2: 'frame' takes a number from 0 up, not -16"},
+      {"a number past 32 bits", head + "move 4294967296 1\n", ""},  // refused as it plays (below)
+      {"a recording that copies", std::string(kRecordingStart) + head + "copy \"a\" \"b\"\n",
+       "game.zs:3: 'print' is not a line of a recording"},
+      {"a recording with more after its end", std::string(kRecordingStart) + "pass 16\ndump \"{}\"\npass 16\n",
+       "game.zs:5: a recording ends with its final state; nothing may follow it"},
+      {"a recording behind a byte-order mark", "\xEF\xBB\xBF" + std::string(kRecordingStart) + "set Hits 5\n",
+       "game.zs:3: 'set' is not a line of a recording"},
+  };
+  for (const Case& c : cases) {
+    if (c.said.empty()) continue;
+    std::ostringstream said;
+    EXPECT_EQ(PlayScript("game.zs", c.text, said), 2) << c.what;
+    EXPECT_EQ(said.str(), c.said + "\n") << c.what;
+  }
+  std::ostringstream said;
+  EXPECT_EQ(PlayScript("game.zs", "move 4294967296 1\n", said), 2);
+  EXPECT_EQ(said.str(), "game.zs:1: 'move' needs a number, not '4294967296'\n");
+}
+
+// A bound is a limit, not a habit: what lies just inside plays.
+TEST_F(ScriptLimitsTest, AScriptJustInsideItsBoundsPlays) {
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"the longest line", "type \"" + std::string(kMaxLineBytes - 7, 'a') + "\"\n"},
+      {"the most words", "pass" + Repeated(" 0", kMaxLineWords) + "\n"},
+      {"two days of waiting", "wait 86400000\nwait 86400000\n"},
+      {"a recording behind a byte-order mark", "\xEF\xBB\xBF" + std::string(kRecordingStart) + "pass 16\nmove 5 5\n"},
+      {"the last line without a line break", "tick 3"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream said;
+    EXPECT_EQ(PlayScript("game.zs", c.text, said), 0) << c.what << ": " << said.str();
+  }
+}
+
+// Only a file holding lines to play is played; anything else says why, and none of them waits.
+TEST_F(ScriptLimitsTest, OnlyAFileWithLinesIsPlayed) {
+  const fs::path pipe = folder_ / "pipe.zs";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  struct Case {
+    fs::path file;
+    const char* said;
+  };
+  for (const Case& c :
+       {Case{folder_, "it is a folder"}, Case{pipe, "it is not a file"},
+        Case{folder_ / "missing.zs", "No such file or directory"},
+        Case{Write("empty.zs", ""), "there is no line to play in it"},
+        Case{Write("comments.zs", "# nothing but\n\n   # comments\n"), "there is no line to play in it"},
+        Case{Write("mark.zs", "\xEF\xBB\xBF"), "there is no line to play in it"}}) {
+    std::ostringstream said;
+    EXPECT_EQ(PlayScriptFile(c.file, said), 2) << c.file;
+    EXPECT_NE(said.str().find(c.said), std::string::npos) << said.str();
+    said.str("");
+    EXPECT_EQ(CheckScriptFile(c.file, said, {}), 2) << c.file;
+  }
+}
+
+// A replay keeps its records in a scratch copy in the temporary folder, which an empty or
+// relative TMPDIR does not name: it goes to /tmp.
+TEST_F(ScriptLimitsTest, AReplayPlaysWhateverTmpdirSays) {
+  const char* old = std::getenv("TMPDIR");
+  const std::string saved = old ? old : "";
+  for (const char* tmpdir : {"", "relative/folder", "/no/such/folder"}) {
+    ::setenv("TMPDIR", tmpdir, 1);
+    std::ostringstream said;
+    EXPECT_EQ(PlayScript("game.zs", std::string(kRecordingStart) + "table 1 \"Аня\" 500 0 0\npass 16\n", said), 0)
+        << "TMPDIR=" << tmpdir << ": " << said.str();
+  }
+  if (old)
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+}
+
+// A frame that could not be written whole is a failure, not a picture.
+TEST_F(ScriptLimitsTest, AShotThatCannotBeWrittenSaysWhy) {
+  const Surface16 frame(8, 8);
+  EXPECT_NE(WritePng(frame, "/dev/full"), "");
+  EXPECT_NE(WritePng(frame, folder_), "");
+  EXPECT_NE(WritePng(frame, folder_ / "no-such-folder" / "shot.png"), "");
+  EXPECT_EQ(WritePng(frame, folder_ / "shot.png"), "");
+  EXPECT_GT(fs::file_size(folder_ / "shot.png"), 0u);
+}
+
+}  // namespace
+}  // namespace zumbra::script
