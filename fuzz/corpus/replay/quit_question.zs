@@ -1,0 +1,25 @@
+# Zumbra 3! 1.0.0 recording. Watch it: zumbra3 --replay FILE; check it headless:
+# zumbra3-script --dir FOLDER-WITH-DATA FILE.
+clock 15
+refresh 16
+pass 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16
+move 400 152
+press 400 152
+pass 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16
+move 300 300
+event key-down 27 0
+event key-press 27
+pass 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16
+move 550 15
+press 550 15
+pass 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16
+event key-down 27 0
+event key-press 27
+pass 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16
+move 420 15
+press 420 15
+pass 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16
+pass 16 16 16 16 16 16 16 16
+music-end
+pass 16 16 16 16 16 16 16 16 16 16
+event close 1
