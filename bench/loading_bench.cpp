@@ -73,6 +73,21 @@ void RefusingAPictureBomb(benchmark::State& state) {
 }
 BENCHMARK(RefusingAPictureBomb)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// A 1x1 run-length bitmap of 30 MB whose every run falls past the right edge: 3.8 billion pixels
+// claimed, one kept. Each run is dropped in one step, so the decoding costs the stream's bytes.
+void DecodingRunsPastTheEdge(benchmark::State& state) {
+  test::BmpShape shape;
+  shape.width = shape.height = 1;
+  shape.bitsPerPixel = 8;
+  shape.compression = 1;
+  shape.palette = {0, 0xFF0000};
+  for (int run = 0; run < 15'000'000; ++run) shape.pixels.insert(shape.pixels.end(), {255, 1});
+  shape.pixels.insert(shape.pixels.end(), {0, 1});
+  const std::vector<uint8_t> bytes = test::BuildBmp(shape);
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeBmp(bytes, "runs.bmp"));
+}
+BENCHMARK(DecodingRunsPastTheEdge)->Unit(benchmark::kMillisecond);
+
 // Argument: the side each bitmap claims; 8192 with a 56-byte file, 2048 with an all-black stream
 // of 4 KB that the size limits let through until the list's budget is spent.
 void LoadingBitmapBombs(benchmark::State& state) {

@@ -56,7 +56,9 @@ struct BmpLayout {
 BmpLayout ReadBmpLayout(std::span<const uint8_t> bytes, const std::string& fileName, int64_t maxPixels);
 
 // Decode the run-length encoded pixels of `layout` into `rgb` (width x height x 3, top-down, black
-// beforehand; pixels the stream skips stay black).
-void DecodeBmpRle(const BmpLayout& layout, std::span<const uint8_t> bytes, uint8_t* rgb, const std::string& fileName);
+// beforehand; pixels the stream skips stay black). Gives the number of pixels it went through one
+// by one: those it painted, never those its runs claim past the right edge.
+uint64_t DecodeBmpRle(const BmpLayout& layout, std::span<const uint8_t> bytes, uint8_t* rgb,
+                      const std::string& fileName);
 
 }  // namespace zumbra

@@ -17,14 +17,21 @@ class RleCanvas {
 
   bool Finished() const { return row_ >= layout_.height; }
 
-  void Put(unsigned index) {
-    if (column_ >= layout_.width) return;
-    size_t at = (static_cast<size_t>(layout_.height - 1 - row_) * layout_.width + column_) * 3;
-    const BmpRgb& colour = layout_.palette[index];  // black past the palette
-    rgb_[at] = colour.red;
-    rgb_[at + 1] = colour.green;
-    rgb_[at + 2] = colour.blue;
-    ++column_;
+  // The `count` pixels of a run or a literal, the i-th of palette index indexOf(i). Only those that
+  // still fit on the row are visited; the rest are dropped in one step, so a stream that claims
+  // millions of pixels beside a small picture costs its bytes and no more.
+  template <class IndexOf>
+  void PutRun(unsigned count, IndexOf indexOf) {
+    const unsigned kept = std::min(count, static_cast<unsigned>(layout_.width - column_));
+    uint8_t* out = rgb_ + (static_cast<size_t>(layout_.height - 1 - row_) * layout_.width + column_) * 3;
+    for (unsigned i = 0; i < kept; ++i, out += 3) {
+      const BmpRgb& colour = layout_.palette[indexOf(i)];  // black past the palette
+      out[0] = colour.red;
+      out[1] = colour.green;
+      out[2] = colour.blue;
+    }
+    column_ += static_cast<int>(kept);
+    pixelsVisited_ += kept;
   }
 
   void NextLine() {
@@ -37,16 +44,20 @@ class RleCanvas {
     row_ += static_cast<int>(up);
   }
 
+  uint64_t PixelsVisited() const { return pixelsVisited_; }
+
  private:
   const BmpLayout& layout_;
   uint8_t* rgb_;
   int column_ = 0;
   int row_ = 0;
+  uint64_t pixelsVisited_ = 0;
 };
 
 }  // namespace
 
-void DecodeBmpRle(const BmpLayout& layout, std::span<const uint8_t> bytes, uint8_t* rgb, const std::string& fileName) {
+uint64_t DecodeBmpRle(const BmpLayout& layout, std::span<const uint8_t> bytes, uint8_t* rgb,
+                      const std::string& fileName) {
   const bool fourBits = layout.encoding == BmpEncoding::Rle4;
   // In 4-bit runs the pixels take the high and the low half of their byte in turn.
   auto pixel = [fourBits](uint8_t byte, unsigned i) -> unsigned {
@@ -65,13 +76,13 @@ void DecodeBmpRle(const BmpLayout& layout, std::span<const uint8_t> bytes, uint8
     const uint8_t code = p[1];
     p += 2;
     if (count > 0) {  // a run of one colour (of two alternating ones in 4-bit pictures)
-      for (unsigned i = 0; i < count; ++i) canvas.Put(pixel(code, i));
+      canvas.PutRun(count, [&](unsigned i) { return pixel(code, i); });
       continue;
     }
     switch (code) {
       case 0: canvas.NextLine(); break;
       case 1:  // end of the picture; the rest stays black
-        return;
+        return canvas.PixelsVisited();
       case 2:
         need(2);
         canvas.Move(p[0], p[1]);
@@ -80,12 +91,13 @@ void DecodeBmpRle(const BmpLayout& layout, std::span<const uint8_t> bytes, uint8
       default: {  // `code` pixels stored one by one, padded to an even number of bytes
         const size_t dataBytes = fourBits ? (code + 1u) / 2 : code;
         need(dataBytes);
-        for (unsigned i = 0; i < code; ++i) canvas.Put(pixel(p[fourBits ? i / 2 : i], i));
+        canvas.PutRun(code, [&](unsigned i) { return pixel(p[fourBits ? i / 2 : i], i); });
         p += std::min(dataBytes + (dataBytes & 1), static_cast<size_t>(end - p));
         break;
       }
     }
   }
+  return canvas.PixelsVisited();
 }
 
 }  // namespace zumbra
