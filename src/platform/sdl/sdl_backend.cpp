@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_hang_up.h"
 #include "platform/sdl/sdl_haptic.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_window.h"
@@ -45,12 +46,14 @@ SdlBackend::SdlBackend() {
   const int hz =
       SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshHz;
   frameIntervalMs_ = 1000 / hz;
+  hangUp_ = std::make_unique<SdlHangUp>();
   audio_ = std::make_unique<SdlAudio>();
   haptic_ = std::make_unique<SdlHaptic>();
   SDL_StartTextInput();
 }
 
 SdlBackend::~SdlBackend() {
+  hangUp_.reset();
   haptic_.reset();
   audio_.reset();
   windows_.clear();

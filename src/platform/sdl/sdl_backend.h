@@ -15,6 +15,7 @@ struct SDL_WindowEvent;
 namespace zumbra {
 
 class SdlAudio;
+class SdlHangUp;
 class SdlHaptic;
 class SdlWindow;
 
@@ -62,6 +63,7 @@ class SdlBackend : public Backend {
   int frameIntervalMs_ = 16;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlHaptic> haptic_;
+  std::unique_ptr<SdlHangUp> hangUp_;
   SDL_Surface* icon_ = nullptr;  // over the caller's pixels
 };
 
