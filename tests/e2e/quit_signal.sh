@@ -24,13 +24,7 @@ signals_default=(env --default-signal=HUP,TERM)
 # end_by SIGNAL WHAT: sends the signal; the game must end with status 0.
 end_by() {
   kill -"$1" "$game_pid"
-  wait_exit 30
-  local status=$?
-  if [ $status -ne 0 ]; then
-    echo "FAIL: SIG$1 $2: the game ended with status $status (124: it did not end)" >&2
-    return 1
-  fi
-  echo "SIG$1 $2: the game ended with status 0"
+  ended_cleanly 30 "SIG$1 $2"
 }
 
 # wait_for_log FILE TEXT SECONDS: waits until the game has written TEXT into FILE.

@@ -107,15 +107,20 @@ start_game() {
   echo "found window $window"
 }
 
+# ended_cleanly SECONDS HOW: the game must end within SECONDS, with status 0; HOW says what ended it.
+ended_cleanly() {
+  wait_exit "$1"
+  local status=$?
+  if [ $status -ne 0 ]; then
+    echo "FAIL: $2: the game ended with status $status (124: it did not end)" >&2
+    return 1
+  fi
+  echo "$2: the game ended with status 0"
+}
+
 # quit_game: "[" ends the game at once; it must end with status 0. Without a window manager the
 # keyboard follows the pointer, so the pointer must be over the game.
 quit_game() {
   xdotool key bracketleft
-  wait_exit 10
-  local status=$?
-  if [ $status -ne 0 ]; then
-    echo "FAIL: the game ended with status $status (124: it did not end)" >&2
-    return 1
-  fi
-  echo "the game ended with status 0"
+  ended_cleanly 10 "the key ["
 }
