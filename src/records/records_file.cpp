@@ -1,15 +1,15 @@
 #include "records/records_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -19,6 +19,7 @@
 #include "platform/file_path.h"
 #include "platform/log.h"
 #include "records/cp1251.h"
+#include "records/file_replace.h"
 
 namespace zumbra {
 namespace {
@@ -31,16 +32,22 @@ constexpr size_t MaxTokenBytes = 32;  // a number is read from at most this many
 // several screens, while reading a file of any shape stays quick and small.
 constexpr size_t MaxNameBytes = 1024;
 constexpr char EndOfFileMark = '\x1A';  // Ctrl-Z: old editors put it after the last line
+// The reader stops after this many bytes of a file, and the rest reads as absent. The game writes
+// 40 short lines: ten names of at most ten characters and thirty numbers of at most eleven, some
+// 600 bytes with their line breaks. A hundred times that leaves room for any table a person
+// could have made by hand, while a huge file (a sparse 10 GB file reads as zeros for half a
+// minute) can no longer hold up the start or the records screen.
+constexpr size_t MaxFileBytes = 64 * 1024;
 
 std::string_view UpToEndMark(std::string_view bytes) { return bytes.substr(0, bytes.find(EndOfFileMark)); }
 
-// The file's bytes as the reader sees them: read in chunks, and ending at the first Ctrl-Z.
-// Memory stays bounded whatever the file holds: 64 KB of it at a time, and the first
-// MaxNameBytes bytes of each name line.
+// The file's bytes as the reader sees them: its first MaxFileBytes bytes, up to the first Ctrl-Z.
+// Memory stays bounded whatever the file holds: one buffer of them, and the first MaxNameBytes
+// bytes of each name line.
 class ByteSource {
  public:
-  explicit ByteSource(std::string_view bytes) : window_(UpToEndMark(bytes)), ended_(true) {}
-  explicit ByteSource(int fd) : fd_(fd), buffer_(64 * 1024) {}
+  explicit ByteSource(std::string_view bytes) : window_(UpToEndMark(bytes.substr(0, MaxFileBytes))), ended_(true) {}
+  explicit ByteSource(int fd) : fd_(fd), buffer_(MaxFileBytes) {}
 
   // The next byte (0 to 255), or -1 at the end.
   int Peek() { return Available() ? static_cast<unsigned char>(window_.front()) : -1; }
@@ -68,11 +75,12 @@ class ByteSource {
   bool Available() { return !window_.empty() || Refill(); }
 
   bool Refill() {
-    while (!ended_) {
-      const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+    while (!ended_ && left_ > 0) {
+      const ssize_t n = ::read(fd_, buffer_.data(), std::min(buffer_.size(), left_));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) error_ = errno;
       if (n <= 0) break;  // the end, or a read error, which ends the file just the same
+      left_ -= static_cast<size_t>(n);
       window_ = UpToEndMark({buffer_.data(), static_cast<size_t>(n)});
       ended_ = window_.size() < static_cast<size_t>(n);
       if (!window_.empty()) return true;
@@ -85,6 +93,7 @@ class ByteSource {
   int fd_ = -1;
   int error_ = 0;
   bool ended_ = false;
+  size_t left_ = MaxFileBytes;  // bytes the reader may still take from the file
   std::vector<char> buffer_;
 };
 
@@ -166,94 +175,18 @@ void AppendLine(std::string& out, std::string_view line) {
   out += "\r\n";
 }
 
-// ---- Saving: a new table replaces the old one whole, or not at all.
-
-constexpr std::string_view TemporarySuffix = ".tmp";
-
-// "zu3.zu3.<process>-<n>.tmp" beside the table: unique while its writer lives, and telling
-// later saves whose it was.
-std::string TemporaryName(const std::string& target, unsigned n) {
-  return target + "." + std::to_string(::getpid()) + "-" + std::to_string(n) + std::string(TemporarySuffix);
-}
-
-// A save cut short (the game killed, the power gone) leaves its temporary file behind. The next
-// save removes those whose writer is gone, and never one that may still be being written.
-void RemoveAbandonedTemporaries(const std::filesystem::path& folder, const std::string& target) {
-  const std::string prefix = target + ".";
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (!name.starts_with(prefix) || !name.ends_with(TemporarySuffix)) continue;
-    const char* first = name.data() + prefix.size();
-    pid_t writer = 0;
-    const auto [stop, error] = std::from_chars(first, name.data() + name.size(), writer);
-    if (error != std::errc{} || stop == first || *stop != '-' || writer <= 0 || writer == ::getpid()) continue;
-    if (::kill(writer, 0) == -1 && errno == ESRCH) ::unlink(it->path().c_str());
-  }
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) ::fsync(fd.get());
-}
-
 std::string SystemReason() { return std::strerror(errno); }
-
-// Puts the bytes in the target's place; gives the reason when it could not, else nothing.
-std::string ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  // No folder, no save: the game never creates its data folder.
-  struct stat folderInfo {};
-  if (::stat(folder.c_str(), &folderInfo) != 0) return "its folder: " + SystemReason();
-  if (!S_ISDIR(folderInfo.st_mode)) return "its folder is not a folder";
-  struct stat info {};
-  const bool targetExists = ::stat(target.c_str(), &info) == 0;
-  // A table the player made read-only stays as it is.
-  if (targetExists && ::access(target.c_str(), W_OK) != 0) return "the file is read-only";
-
-  const std::string name = target.filename().string();
-  RemoveAbandonedTemporaries(folder, name);
-
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temporary = folder / TemporaryName(name, counter++);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return "a new file beside it: " + SystemReason();
-  }
-  if (fd < 0) return "no free name for a new file beside it";
-  FileDescriptor file(fd);
-
-  std::string reason;
-  if (!WriteAll(fd, bytes)) reason = "writing: " + SystemReason();
-  if (reason.empty() && targetExists && S_ISREG(info.st_mode)) ::fchmod(fd, info.st_mode & 07777);
-  if (reason.empty() && ::fsync(fd) != 0) reason = "writing to the disk: " + SystemReason();
-  if (!file.Close() && reason.empty()) reason = "closing: " + SystemReason();
-  if (reason.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) reason = "replacing: " + SystemReason();
-  if (!reason.empty()) {
-    ::unlink(temporary.c_str());
-    return reason;
-  }
-  // The new table is in place; this makes the rename itself survive a power loss.
-  SyncFolder(folder);
-  return {};
-}
 
 // The player's own records file, when the program chose one.
 std::filesystem::path& OwnRecordsFile() {
   static std::filesystem::path file;
   return file;
+}
+
+// Set where the game has no place for the records at all.
+bool& NoRecordsKept() {
+  static bool none = false;
+  return none;
 }
 
 std::filesystem::path RecordsPath() {
@@ -272,6 +205,71 @@ std::string CreatePrivateFolders(const std::filesystem::path& folder) {
   return {};
 }
 
+// Reads the table in `file` into slots 1 to 10; gives the reason when the file is there but
+// cannot be read whole, else nothing (no file at all is the first game: an empty table).
+std::string ReadTableFrom(const std::filesystem::path& file, RecordSet& into) {
+  ClearTable(into);
+  // Non-blocking, so that a pipe in the file's place cannot hang the game; only a regular file
+  // is read (a device could feed blanks for ever).
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) return errno == ENOENT ? std::string() : SystemReason();
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return SystemReason();
+  if (!S_ISREG(info.st_mode)) return "it is not a file";
+  ByteSource source(fd.get());
+  ReadTable(source, into);
+  return source.Error() != 0 ? std::strerror(source.Error()) : std::string();
+}
+
+constexpr std::string_view CannotRead = "cannot read the records from ";
+constexpr std::string_view CannotSave = "cannot save the records to ";
+
+// One line for whoever started the game: what failed on `file`, and why.
+void LogFailure(std::string_view what, const std::filesystem::path& file, const std::string& reason) noexcept {
+  try {
+    LogLine(std::string(what) + file.string() + ": " + reason);
+  } catch (...) {
+  }
+}
+
+std::string Reason(const std::exception& e) {
+  return dynamic_cast<const std::bad_alloc*>(&e) ? "out of memory" : e.what();
+}
+
+// The save of UpdateRecordsIn, when `reason` does not already say why there can be none.
+bool Update(const std::filesystem::path& file, const RecordsChange& change, std::string reason) noexcept {
+  try {
+    SaveTarget target;
+    if (reason.empty()) reason = FindSaveTarget(file, target);
+    std::optional<SaveLock> lock;
+    if (reason.empty()) {
+      lock.emplace(target);
+      if (!lock->Problem().empty()) LogLine("saving the records without the lock: " + lock->Problem());
+    }
+    RecordSet table;
+    const std::string unread = ReadTableFrom(reason.empty() ? target.file : file, table);
+    change(table);
+    // A table that is there but cannot be read would lose every record in it.
+    if (reason.empty() && !unread.empty()) reason = "the table there cannot be read: " + unread;
+    if (reason.empty()) reason = ReplaceFile(target, FormatRecords(table));
+  } catch (const std::exception& e) {
+    reason = Reason(e);
+  } catch (...) {
+    reason = "an unknown error";
+  }
+  if (reason.empty()) return true;
+  LogFailure(CannotSave, file, reason);
+  return false;
+}
+
+bool IsEmpty(const RecordSet& table) {
+  for (int i = FirstPlace; i <= LastPlace; ++i)
+    if (!table.RecordNames[i].empty() || table.RecordScores[i] != 0 || table.RecordSpareA[i] != 0 ||
+        table.RecordSpareB[i] != 0)
+      return false;
+  return true;
+}
+
 }  // namespace
 
 void ParseRecords(std::string_view bytes, RecordSet& into) noexcept {
@@ -284,32 +282,15 @@ void ParseRecords(std::string_view bytes, RecordSet& into) noexcept {
 }
 
 void LoadRecordsFrom(const std::filesystem::path& file, RecordSet& into) noexcept {
-  ClearTable(into);
   // The player keeps on playing whatever happens here; whoever started the game hears why the
-  // table is empty or short. No file at all is no failure: it is the first game.
-  auto log = [&file](const std::string& reason) {
-    try {
-      LogLine("cannot read the records from " + file.string() + ": " + reason);
-    } catch (...) {
-    }
-  };
-  // Non-blocking, so that a pipe in the file's place cannot hang the game; only a regular file
-  // is read (a device could feed blanks for ever).
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) {
-    if (errno != ENOENT) log(SystemReason());
-    return;
-  }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return log(SystemReason());
-  if (!S_ISREG(info.st_mode)) return log("it is not a file");
+  // table is empty or short.
+  std::string reason;
   try {
-    ByteSource source(fd.get());
-    ReadTable(source, into);
-    if (source.Error() != 0) log(std::strerror(source.Error()));
-  } catch (...) {
-    log("out of memory");  // what was read stays
+    reason = ReadTableFrom(file, into);  // what was read stays
+  } catch (const std::exception& e) {
+    reason = Reason(e);
   }
+  if (!reason.empty()) LogFailure(CannotRead, file, reason);
 }
 
 std::string FormatRecords(const RecordSet& from) {
@@ -326,19 +307,30 @@ std::string FormatRecords(const RecordSet& from) {
 bool SaveRecordsTo(const std::filesystem::path& file, const RecordSet& from) noexcept {
   std::string reason;
   try {
-    reason = ReplaceFile(file, FormatRecords(from));
-  } catch (...) {
-    reason = "out of memory";
+    SaveTarget target;
+    reason = FindSaveTarget(file, target);
+    if (reason.empty()) reason = ReplaceFile(target, FormatRecords(from));
+  } catch (const std::exception& e) {
+    reason = Reason(e);
   }
   if (reason.empty()) return true;
-  try {
-    LogLine("cannot save the records to " + file.string() + ": " + reason);
-  } catch (...) {
-  }
+  LogFailure(CannotSave, file, reason);
   return false;
 }
 
-void UseRecordsFile(std::filesystem::path file) { OwnRecordsFile() = std::move(file); }
+bool UpdateRecordsIn(const std::filesystem::path& file, const RecordsChange& change) noexcept {
+  return Update(file, change, {});
+}
+
+void UseRecordsFile(std::filesystem::path file) {
+  OwnRecordsFile() = std::move(file);
+  NoRecordsKept() = false;
+}
+
+void KeepNoRecords() {
+  OwnRecordsFile().clear();
+  NoRecordsKept() = true;
+}
 
 void AdoptOldRecords(const std::filesystem::path& oldFile) noexcept {
   std::error_code ec;
@@ -346,11 +338,16 @@ void AdoptOldRecords(const std::filesystem::path& oldFile) noexcept {
   if (!std::filesystem::is_regular_file(oldFile, ec)) return;
   RecordSet old;
   LoadRecordsFrom(oldFile, old);
-  SaveRecords(old);
+  // Another copy of the game, started at the same moment, may have made the table since: what it
+  // holds stays.
+  UpdateRecords([&old](RecordSet& table) {
+    if (IsEmpty(table)) table = old;
+  });
 }
 
 void LoadRecords(RecordSet& into) noexcept {
   ClearTable(into);
+  if (NoRecordsKept()) return;
   try {
     LoadRecordsFrom(RecordsPath(), into);
   } catch (...) {
@@ -358,17 +355,24 @@ void LoadRecords(RecordSet& into) noexcept {
   }
 }
 
-void SaveRecords(const RecordSet& from) noexcept {
+void UpdateRecords(const RecordsChange& change) noexcept {
   try {
-    const std::filesystem::path file = RecordsPath();
-    if (!OwnRecordsFile().empty()) {
-      const std::string reason = CreatePrivateFolders(file.parent_path());
-      if (!reason.empty()) return LogLine("cannot save the records to " + file.string() + ": " + reason);
+    if (NoRecordsKept()) {
+      // Said once at the start; the change is made all the same, on an empty table.
+      RecordSet none;
+      change(none);
+      return;
     }
-    SaveRecordsTo(file, from);
+    const std::filesystem::path file = RecordsPath();
+    const std::string reason = OwnRecordsFile().empty() ? std::string() : CreatePrivateFolders(file.parent_path());
+    Update(file, change, reason);
   } catch (...) {
     LogLine("cannot save the records: out of memory");
   }
+}
+
+void SaveRecords(const RecordSet& from) noexcept {
+  UpdateRecords([&from](RecordSet& table) { table = from; });
 }
 
 }  // namespace zumbra

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,21 +29,40 @@ inline constexpr const char* RecordsFileName = "data\\zu3.zu3";  // the game's o
 // first save creates, readable by the player alone. Set by the program at start.
 void UseRecordsFile(std::filesystem::path file);
 
+// Keeps no table at all, where the game has no place for the player's records: every load reads
+// an empty table and nothing is ever written. UseRecordsFile ends it.
+void KeepNoRecords();
+
 // The first run of a game that keeps the player's own table: when that table does not exist yet
 // and `oldFile` holds one, the player's table starts as a copy of it. The old file stays as it is.
 void AdoptOldRecords(const std::filesystem::path& oldFile) noexcept;
 
 // Replaces slots 1 to 10 with the table in the records file; whatever the file lacks (all of it,
-// when there is no file) reads as an empty name and zeros. Slot 11 is left alone.
+// when there is no file) reads as an empty name and zeros. Slot 11 is left alone. Only the first
+// 64 KB of a file are read; the rest reads as absent.
 void LoadRecords(RecordSet& into) noexcept;
 
-// Writes slots 1 to 10 over the records file, all at once: a save that fails or is cut short
-// leaves the previous table as it was. Without a "data" folder nothing is written.
+// A change to the table, made on the table as the file holds it at the moment of the save.
+using RecordsChange = std::function<void(RecordSet& table)>;
+
+// Reads the records file afresh, runs `change` on what it holds and writes the result back, all
+// while holding a lock beside the file: two games that save at once each see the other's table,
+// and neither loses the other's record. `change` runs once in any case (on the table as it can be
+// read when nothing can be saved), so a caller's copy ends up as what was written. The write is
+// all at once: a save that fails or is cut short leaves the previous table as it was. Without a
+// "data" folder nothing is written; a table that cannot be read is not written over.
+void UpdateRecords(const RecordsChange& change) noexcept;
+
+// Writes slots 1 to 10 over the records file, as UpdateRecords does.
 void SaveRecords(const RecordSet& from) noexcept;
 
-// The same on an explicit file-system path, for tests and tools.
+// The same on an explicit file-system path, for tests and tools. A path that is a symbolic link
+// leads the save to the file at the end of its links, which gets the new table (created when
+// missing); the links stay. Anything else that is not a regular file is never written over.
 void LoadRecordsFrom(const std::filesystem::path& file, RecordSet& into) noexcept;
-// SaveRecordsTo tells whether the new table is in place.
+// UpdateRecordsIn and SaveRecordsTo tell whether the new table is in place. SaveRecordsTo writes
+// the table as given, without the lock: for a file no game is playing on yet.
+bool UpdateRecordsIn(const std::filesystem::path& file, const RecordsChange& change) noexcept;
 bool SaveRecordsTo(const std::filesystem::path& file, const RecordSet& from) noexcept;
 
 // The table as the file holds it, without the file: the bytes LoadRecordsFrom reads and the bytes

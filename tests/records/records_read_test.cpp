@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <charconv>
 #include <climits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,14 +95,11 @@ TEST(RecordsReadTest, OddFiles) {
       {"lone CR inside a name", Lines({"A\rB", "50", "0", "0"}), {{"A\rB", 50}}},
       {"CR before CR LF", Lines({"Ann\r", "50", "0", "0"}), {{"Ann\r", 50}}},
       {"unassigned byte", Lines({"A\x98", "50", "0", "0"}), {{"A\uFFFD", 50}}},
-      // A name keeps the first 1,024 bytes of its line (ten characters is the most the game writes).
-      {"1 MB name line",
-       Lines({Megabyte, "50", "1", "2", "Bob", "40", "0", "0"}),
-       {{Megabyte.substr(0, 1024), 50, 1, 2}, {"Bob", 40}}},
-      {"1 MB number line", Lines({"Ann", Megabyte, "7", "8", "Bob", "40", "0", "0"}), {{"Ann", 0, 7, 8}, {"Bob", 40}}},
-      {"1 MB of blanks before a number",
-       Lines({"Ann", std::string(1 << 20, ' ') + "50", "7", "8"}),
-       {{"Ann", 50, 7, 8}}},
+      // A name keeps the first 1,024 bytes of its line (ten characters is the most the game writes),
+      // and nothing past the first 64 KB of the file is read.
+      {"1 MB name line", Lines({Megabyte, "50", "1", "2", "Bob", "40", "0", "0"}), {{Megabyte.substr(0, 1024)}}},
+      {"1 MB number line", Lines({"Ann", Megabyte, "7", "8", "Bob", "40", "0", "0"}), {{"Ann"}}},
+      {"1 MB of blanks before a number", Lines({"Ann", std::string(1 << 20, ' ') + "50", "7", "8"}), {{"Ann"}}},
   };
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -106,8 +107,8 @@ TEST(RecordsReadTest, OddFiles) {
   }
 }
 
-// Ten megabytes of any shape read as the table they hold, each name cut to its first 1,024 bytes
-// and each number to its first 32.
+// Ten megabytes of any shape read as the table their first 64 KB hold, each name cut to its first
+// 1,024 bytes and each number to its first 32.
 TEST(RecordsReadTest, TenMegabytesOfAnyShape) {
   constexpr size_t kTen = 10u << 20;
   std::string digits(kTen, '0');
@@ -118,12 +119,10 @@ TEST(RecordsReadTest, TenMegabytesOfAnyShape) {
       {"NUL bytes", std::string(kTen, '\0'), {{std::string(1024, '\0')}}},
       {"line breaks", std::string(kTen, '\n'), {}},
       {"CR LF pairs", Lines(std::vector<std::string>(kTen / 2, "")), {}},
-      {"a huge number",
-       Lines({"Ann", std::string(kTen, '9'), "7", "8", "Bob", "40", "0", "0"}),
-       {{"Ann", 0, 7, 8}, {"Bob", 40}}},
+      {"a huge number", Lines({"Ann", std::string(kTen, '9'), "7", "8", "Bob", "40", "0", "0"}), {{"Ann"}}},
       {"a long name, then the table",
        Lines({std::string(kTen, 'N'), "50", "1", "2", "Bob", "40", "0", "0"}),
-       {{std::string(1024, 'N'), 50, 1, 2}, {"Bob", 40}}},
+       {{std::string(1024, 'N')}}},
   };
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -134,6 +133,64 @@ TEST(RecordsReadTest, TenMegabytesOfAnyShape) {
     ASSERT_TRUE(SaveRecordsTo(folder / "zu3.zu3", table));
     ExpectTable(LoadFile(ReadBytes(folder / "zu3.zu3")), c.expected);
   }
+}
+
+// Only the first 64 KB of a file are read, however long it is; whatever lies beyond reads as absent.
+TEST(RecordsReadTest, NothingPastTheFirst64KilobytesIsRead) {
+  constexpr size_t Limit = 64 * 1024;
+  // Place 1 with a name line of `length` bytes (its CR LF included), then place 2: 25 bytes more.
+  auto twoPlaces = [](size_t length) {
+    return Lines({std::string(length - 2, 'N'), "50", "1", "2"}) + Lines({"Bob", "40", "0", "7"});
+  };
+  const Entry first = {std::string(1024, 'N'), 50, 1, 2};
+  const FileCase cases[] = {
+      {"a table that ends at 64 KB exactly", twoPlaces(Limit - 25), {first, {"Bob", 40, 0, 7}}},
+      {"its last line past 64 KB", twoPlaces(Limit - 22), {first, {"Bob", 40, 0, 0}}},
+      {"a table after 64 KB of line breaks", std::string(Limit, '\n') + Lines({"Ann", "50", "1", "2"}), {}},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectTable(LoadFile(c.bytes), c.expected);
+    RecordSet fromBytes;
+    ParseRecords(c.bytes, fromBytes);
+    ExpectTable(fromBytes, c.expected);
+  }
+}
+
+// The system's count of the bytes this process has read so far, and how many reading the count
+// itself adds to it; nullopt where the system keeps no count.
+struct ReadCount {
+  uint64_t bytes = 0, own = 0;
+};
+std::optional<ReadCount> BytesReadSoFar() {
+  char text[4096];
+  const int fd = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  const ssize_t n = ::read(fd, text, sizeof text);
+  ::close(fd);
+  const std::string_view io(text, n > 0 ? static_cast<size_t>(n) : 0);
+  const size_t at = io.find("rchar: ");
+  if (at == std::string_view::npos) return std::nullopt;
+  ReadCount count{0, static_cast<uint64_t>(n)};
+  std::from_chars(io.data() + at + 7, io.data() + io.size(), count.bytes);
+  return count;
+}
+
+// A file far too big to be a table (here 1 GB of nothing, sparse, so it takes no room on the disk)
+// is read no further than its first 64 KB: the system's own count of the bytes read says so.
+TEST(RecordsReadTest, AHugeFileIsReadNoFurtherThan64Kilobytes) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "zu3.zu3";
+  WriteBytes(file, "");
+  ASSERT_EQ(::truncate(file.c_str(), off_t{1} << 30), 0);
+  const std::optional<ReadCount> before = BytesReadSoFar();
+  if (!before) GTEST_SKIP() << "the system keeps no count of the bytes read (/proc/self/io)";
+  RecordSet table;
+  LoadRecordsFrom(file, table);
+  const std::optional<ReadCount> after = BytesReadSoFar();
+  ASSERT_TRUE(after);
+  EXPECT_LE(after->bytes - before->bytes - before->own, 64u * 1024);
+  ExpectTable(table, {{std::string(1024, '\0')}});
 }
 
 // Random bytes of any length, up to 10 MB, read without trouble, and what the game would save of them is a

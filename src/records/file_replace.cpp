@@ -1,0 +1,189 @@
+#include "records/file_replace.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <system_error>
+#include <thread>
+
+#include "platform/file_descriptor.h"
+
+namespace zumbra {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SystemReason() { return std::strerror(errno); }
+
+// The system follows at most 40 links in a path; a longer chain is taken for a loop.
+constexpr int MaxLinks = 40;
+
+// Moves `file` along its chain of symbolic links to the path at the end, which is no link (or
+// nothing yet). A relative link is read from the link's own folder, as the system reads it.
+std::string FollowLinks(fs::path& file) {
+  for (int followed = 0;; ++followed) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {};
+    if (followed == MaxLinks) return "too many symbolic links";
+    std::error_code ec;
+    const fs::path next = fs::read_symlink(file, ec);
+    if (ec) return "its link: " + ec.message();
+    file = next.is_absolute() ? next : file.parent_path() / next;
+  }
+}
+
+// ---- Temporary files
+
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+// "zu3.zu3.<process>-<random>.tmp" beside the file: the process tells later saves whose it was,
+// and 64 random bits make it a name nobody can make beforehand to stop the save. (A counter was
+// easy to guess: a folder shared with others could be filled with the names a save would try.)
+std::string TemporaryName(const std::string& target) {
+  std::random_device device;
+  const uint64_t random = (uint64_t{device()} << 32) | device();
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(random));
+  return target + "." + std::to_string(::getpid()) + "-" + hex + std::string(TemporarySuffix);
+}
+
+// O_EXCL makes a name taken by anything at all (a planted file, a link) a collision, and random
+// names make a second collision as good as impossible; this many in a row means the folder
+// itself is broken.
+constexpr int NameTries = 1000;
+
+// A save cut short (the game killed, the power gone) leaves its temporary file behind. The next
+// save removes those whose writer is gone, and never one that may still be being written.
+void RemoveAbandonedTemporaries(const fs::path& folder, const std::string& target) {
+  const std::string prefix = target + ".";
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(TemporarySuffix)) continue;
+    const char* first = name.data() + prefix.size();
+    pid_t writer = 0;
+    const auto [stop, error] = std::from_chars(first, name.data() + name.size(), writer);
+    if (error != std::errc{} || stop == first || *stop != '-' || writer <= 0 || writer == ::getpid()) continue;
+    if (::kill(writer, 0) == -1 && errno == ESRCH) ::unlink(it->path().c_str());
+  }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+void SyncFolder(const fs::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+// ---- The lock
+
+// A save holds the lock for a few milliseconds (a read, a write, two syncs). One that waits this
+// long is kept by something that is not a saving game (a stopped process, a tool that locked the
+// file); the player's record is then saved without it rather than the game waiting for ever.
+constexpr auto LockPatience = std::chrono::seconds(10);
+constexpr auto LockPoll = std::chrono::milliseconds(10);
+
+}  // namespace
+
+std::string FindSaveTarget(const fs::path& path, SaveTarget& target) {
+  target = SaveTarget{};
+  target.file = path;
+  if (const std::string why = FollowLinks(target.file); !why.empty()) return why;
+  target.folder = target.file.has_parent_path() ? target.file.parent_path() : fs::path(".");
+  struct stat folderInfo {};
+  if (::stat(target.folder.c_str(), &folderInfo) != 0) return "its folder: " + SystemReason();
+  if (!S_ISDIR(folderInfo.st_mode)) return "its folder is not a folder";
+  struct stat info {};
+  if (::lstat(target.file.c_str(), &info) != 0) return errno == ENOENT ? std::string() : SystemReason();
+  // A device or a pipe named for the table must stay what it is (as root, a save would otherwise
+  // put a file in the place of /dev/null).
+  if (!S_ISREG(info.st_mode)) return "it is not a file";
+  // A table the player made read-only stays as it is.
+  if (::access(target.file.c_str(), W_OK) != 0) return "the file is read-only";
+  target.exists = true;
+  target.mode = info.st_mode & 07777;
+  return {};
+}
+
+SaveLock::SaveLock(const SaveTarget& target) {
+  const fs::path file = target.folder / (target.file.filename().string() + ".lock");
+  // Made as private as the table itself; opened for reading only, which is all a lock needs, so
+  // that a lock file made by another player of a shared table serves too. Never through a link,
+  // and never waiting on a pipe planted under its name.
+  fd_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+               target.exists ? target.mode & 0666 : 0666);
+  if (fd_ < 0) {
+    problem_ = file.string() + ": " + SystemReason();
+    return;
+  }
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    problem_ = file.string() + " is not a file";
+    return;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + LockPatience;
+  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) {
+      problem_ = file.string() + ": " + SystemReason();
+      return;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      problem_ = file.string() + " stayed locked";
+      return;
+    }
+    std::this_thread::sleep_for(LockPoll);
+  }
+}
+
+SaveLock::~SaveLock() {
+  if (fd_ >= 0) ::close(fd_);  // which lets the next save go on
+}
+
+std::string ReplaceFile(const SaveTarget& target, std::string_view bytes) {
+  const std::string name = target.file.filename().string();
+  RemoveAbandonedTemporaries(target.folder, name);
+
+  fs::path temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < NameTries; ++attempt) {
+    temporary = target.folder / TemporaryName(name);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return "a new file beside it: " + SystemReason();
+  }
+  if (fd < 0) return "no free name for a new file beside it";
+  FileDescriptor file(fd);
+
+  std::string reason;
+  if (!WriteAll(fd, bytes)) reason = "writing: " + SystemReason();
+  if (reason.empty() && target.exists) ::fchmod(fd, target.mode);
+  if (reason.empty() && ::fsync(fd) != 0) reason = "writing to the disk: " + SystemReason();
+  if (!file.Close() && reason.empty()) reason = "closing: " + SystemReason();
+  if (reason.empty() && ::rename(temporary.c_str(), target.file.c_str()) != 0) reason = "replacing: " + SystemReason();
+  if (!reason.empty()) {
+    ::unlink(temporary.c_str());
+    return reason;
+  }
+  // The new file is in place; this makes the rename itself survive a power loss.
+  SyncFolder(target.folder);
+  return {};
+}
+
+}  // namespace zumbra
