@@ -7,6 +7,17 @@
 #include "platform/application.h"
 
 namespace zumbra {
+namespace {
+
+// The place a result earns in a table: the first slot whose score is below it, so above every
+// lower result and below every equal one; 11, below the table, when there is none.
+int32_t PlaceIn(const RecordSet& table, int32_t score) {
+  for (int i = 1; i <= 10; ++i)
+    if (table.RecordScores[i] < score) return i;
+  return 11;
+}
+
+}  // namespace
 
 TForm1::TForm1(Application& app) : TForm(app, "Form1", "Name enter form", Kind::Overlay) {
   LayOutIntroWindow(*this, Image1);
@@ -32,16 +43,9 @@ void TForm1::FormActivate() {
   const std::string& text = Label2.Caption;
   NewScore = 0;
   std::from_chars(text.data(), text.data() + text.size(), NewScore);
-  // The place is the first slot whose score is below the result: above every lower result,
-  // below every equal one. Should none be (the file changed since the game-over check), the
-  // result goes below the table, into the slot the save leaves out.
-  bool placed = false;
-  for (int i = 10; i >= 1; --i)
-    if (Records.RecordScores[i] < NewScore) {
-      NewPlace = i;
-      placed = true;
-    }
-  if (!placed) NewPlace = 11;
+  // Should the result earn no place (the file changed since the game-over check), it goes below
+  // the table, into the slot the save leaves out.
+  NewPlace = PlaceIn(Records, NewScore);
   Label3.Caption = "Вы на " + std::to_string(NewPlace) + " месте";
   Repaint();
 }
@@ -51,15 +55,21 @@ void TForm1::Edit1KeyDown(Word& key, TShiftState) {
 }
 
 void TForm1::FormClose(TCloseAction&) {
-  if (NewPlace <= 10) {
+  // Another game on the same table may have saved a record while this window was open: the
+  // result takes the place it earns in the table as the file holds it now, and this window's
+  // copy and place end up as what was written.
+  UpdateRecords([this](RecordSet& table) {
+    Records = table;
+    NewPlace = PlaceIn(Records, NewScore);
+    // Names and scores move down from the place; the two spare numbers stay with their slots.
     for (int k = 10; k >= NewPlace; --k) {
       Records.RecordNames[k + 1] = Records.RecordNames[k];
       Records.RecordScores[k + 1] = Records.RecordScores[k];
     }
-  }
-  Records.RecordScores[NewPlace] = NewScore;
-  Records.RecordNames[NewPlace] = Edit1.Text();
-  SaveRecords(Records);
+    Records.RecordScores[NewPlace] = NewScore;
+    Records.RecordNames[NewPlace] = Edit1.Text();
+    table = Records;
+  });
 }
 
 }  // namespace zumbra

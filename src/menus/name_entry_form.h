@@ -1,7 +1,8 @@
 #pragma once
 // The name entry of a new record: a small window over the intro picture, shown modally by the
-// game-over screen. It keeps its own copy of the records table, finds the result's place, and on
-// closing inserts the result there and writes the table back.
+// game-over screen. It keeps its own copy of the records table and shows the result's place; on
+// closing it inserts the result into the table as the file holds it then (another game may have
+// saved since) and writes the table back.
 #include <cstdint>
 
 #include "platform/controls.h"

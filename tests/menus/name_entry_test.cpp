@@ -1,0 +1,200 @@
+// Two players on one account, each with a name entry open at the same time over the same records
+// table: both records end up in the table, each at the place it earns there, whichever is entered
+// first. Each player is a whole program of its own, in a process of its own, playing a script.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "loop/game_state.h"
+#include "records/records_file.h"
+#include "script/play_script.h"
+
+namespace zumbra {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a player scores and types, and the place the name entry says it was written at (11: below
+// the table, not written; 0: not checked).
+struct Result {
+  const char* name;
+  int32_t hits;  // no misses: ten points a hit
+  int32_t place;
+};
+
+// From the menu to a game, straight to its end with `hits` and no miss, to the name entry; the
+// name typed, Enter.
+std::string PlayToARecord(const Result& r) {
+  return "tick 30\nclick 400 150\ntick 30\nexpect CurScreen == 1\nset Hits " + std::to_string(r.hits) +
+         "\nset Misses 0\nset NextScreen 15\ntick 2\nexpect Form1.Visible == 1\ntype \"" + r.name +
+         "\"\nkey enter\nexpect Form1.Visible == 0\n" +
+         (r.place ? "expect Form1.NewPlace == " + std::to_string(r.place) + "\n" : "");
+}
+
+// One player's program in a child process. Once its name entry is open, it tells the test and
+// waits until the test lets it go on; each pipe carries one byte.
+class Player {
+ public:
+  Player(const Result& result, const fs::path& records) {
+    if (::pipe(opened_) != 0 || ::pipe(go_) != 0) throw std::runtime_error("no pipe");
+    pid_ = ::fork();
+    if (pid_ < 0) throw std::runtime_error("no fork");
+    if (pid_ == 0) Play(result, records);
+    ::close(opened_[1]);
+    ::close(go_[0]);
+  }
+  ~Player() {
+    ::close(opened_[0]);
+    ::close(go_[1]);
+    if (!finished_) {
+      ::kill(pid_, SIGKILL);  // a test that stopped half-way leaves no player waiting
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // Waits until the name entry is open; false when the program ended before that.
+  bool NameEntryOpen() {
+    char byte;
+    return ::read(opened_[0], &byte, 1) == 1;
+  }
+  void Go() {
+    const char byte = 1;
+    if (::write(go_[1], &byte, 1) != 1) ADD_FAILURE() << "cannot let the player go on";
+  }
+  // The script's status once the program has ended: 0 when every check in it held.
+  int Finish() {
+    int status = 0;
+    finished_ = true;
+    if (::waitpid(pid_, &status, 0) != pid_ || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+  }
+
+ private:
+  [[noreturn]] void Play(const Result& result, const fs::path& records) {
+    ::close(opened_[0]);
+    ::close(go_[1]);
+    // The game-over screen hands over to the menu just before it opens the name entry, whose loop
+    // then asks for the first step.
+    bool gameOver = false, told = false;
+    script::Watcher watcher{[&](const Surface16&, uint32_t) {
+      if (Game.CurScreen == ScreenGameOver) {
+        gameOver = true;
+      } else if (gameOver && !told && Game.CurScreen == ScreenMenu) {
+        told = true;
+        char byte = 1;
+        if (::write(opened_[1], &byte, 1) != 1 || ::read(go_[0], &byte, 1) != 1) ::_exit(3);
+      }
+      return true;
+    }};
+    script::PlayOptions options;
+    options.recordsFile = records;
+    options.watcher = &watcher;
+    std::ostringstream said;
+    const int status = script::PlayScript(result.name, PlayToARecord(result), said, options);
+    std::fputs(said.str().c_str(), stderr);
+    std::fflush(stderr);
+    ::_exit(status);
+  }
+
+  pid_t pid_ = -1;
+  int opened_[2] = {-1, -1};
+  int go_[2] = {-1, -1};
+  bool finished_ = false;
+};
+
+class NameEntryTest : public ::testing::Test {
+ protected:
+  NameEntryTest() {
+    std::string pattern = (fs::temp_directory_path() / "zumbra-name-entry-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    fs::current_path(fs::path(ZUMBRA_DATA_DIR).parent_path());
+  }
+  ~NameEntryTest() override {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+  fs::path previous_ = fs::current_path();
+  fs::path folder_;
+};
+
+// The table both players start from: "P1" to "P10" with 1000 down to 100 points, and spare numbers
+// that tell the slots apart.
+RecordSet StartingTable() {
+  RecordSet table;
+  for (int place = 1; place <= 10; ++place) {
+    table.RecordNames[place] = "P" + std::to_string(place);
+    table.RecordScores[place] = 1100 - 100 * place;
+    table.RecordSpareA[place] = place;
+    table.RecordSpareB[place] = -place;
+  }
+  return table;
+}
+
+TEST_F(NameEntryTest, TwoNameEntriesOpenAtOnceBothKeepTheirRecords) {
+  struct Case {
+    const char* what;
+    Result first, second;  // `first` is let go first; both at once when `together`
+    bool together;
+    std::vector<std::string> names;  // the table afterwards, places 1 to 10
+  };
+  const Case cases[] = {
+      // Which of the two saves first is not known: the second's place depends on it.
+      {"let go together",
+       {"Аня", 75, 4},
+       {"Боря", 55, 0},
+       true,
+       {"P1", "P2", "P3", "Аня", "P4", "P5", "Боря", "P6", "P7", "P8"}},
+      {"the lower result entered first",
+       {"Боря", 55, 6},
+       {"Аня", 75, 4},
+       false,
+       {"P1", "P2", "P3", "Аня", "P4", "P5", "Боря", "P6", "P7", "P8"}},
+      {"equal results: the later one goes below",
+       {"Аня", 55, 6},
+       {"Боря", 55, 7},
+       false,
+       {"P1", "P2", "P3", "P4", "P5", "Аня", "Боря", "P6", "P7", "P8"}},
+      {"the later result no longer earns a place",
+       {"Аня", 15, 10},
+       {"Боря", 12, 11},
+       false,
+       {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "Аня"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path records = folder_ / (std::string(c.what) + ".zu3");
+    ASSERT_TRUE(SaveRecordsTo(records, StartingTable()));
+    Player first(c.first, records), second(c.second, records);
+    ASSERT_TRUE(first.NameEntryOpen());
+    ASSERT_TRUE(second.NameEntryOpen());
+    first.Go();
+    if (c.together) second.Go();
+    EXPECT_EQ(first.Finish(), 0);
+    if (!c.together) second.Go();
+    EXPECT_EQ(second.Finish(), 0);
+
+    RecordSet table;
+    LoadRecordsFrom(records, table);
+    for (int place = 1; place <= 10; ++place) {
+      const std::string& name = c.names[place - 1];
+      const int32_t score = name == c.first.name    ? c.first.hits * 10
+                            : name == c.second.name ? c.second.hits * 10
+                                                    : 1100 - 100 * std::stoi(name.substr(1));
+      EXPECT_EQ(table.RecordNames[place], name) << "place " << place;
+      EXPECT_EQ(table.RecordScores[place], score) << "place " << place;
+      EXPECT_EQ(table.RecordSpareA[place], place) << "the spare numbers stay with their slots";
+      EXPECT_EQ(table.RecordSpareB[place], -place) << "the spare numbers stay with their slots";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zumbra
