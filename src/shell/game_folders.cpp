@@ -18,15 +18,23 @@ bool IsFolder(const fs::path& path) {
   return !path.empty() && fs::is_directory(path, ec);
 }
 
-// The player's own records file, or empty when the environment names no place for it.
+// The player's own records file, or empty when the environment names no place for it. Only an
+// absolute path names a place: a relative XDG_DATA_HOME is ignored, as the XDG rule has it, and a
+// relative HOME is no home, since either would put the records wherever the game was started.
 fs::path PlayerRecordsFile(const FolderPlaces& places) {
-  // A relative XDG_DATA_HOME is no place at all, and is ignored.
-  fs::path base = places.XdgDataHome;
-  if (!base.is_absolute()) {
-    if (places.Home.empty()) return {};
-    base = fs::path(places.Home) / ".local" / "share";
-  }
-  return base / "zumbra3" / "zu3.zu3";
+  if (fs::path(places.XdgDataHome).is_absolute()) return fs::path(places.XdgDataHome) / "zumbra3" / "zu3.zu3";
+  if (fs::path(places.Home).is_absolute()) return fs::path(places.Home) / ".local" / "share" / "zumbra3" / "zu3.zu3";
+  return {};
+}
+
+// Why the environment names no place for the player's records: what each variable lacks.
+std::string NoPlaceForRecords(const FolderPlaces& places) {
+  if (places.XdgDataHome.empty() && places.Home.empty()) return "neither XDG_DATA_HOME nor HOME is set";
+  auto lacks = [](const char* name, const std::string& value) {
+    return std::string(name) + (value.empty() ? " is not set" : " is not an absolute path (\"" + value + "\")");
+  };
+  return "neither XDG_DATA_HOME nor HOME names a folder: " + lacks("XDG_DATA_HOME", places.XdgDataHome) + ", " +
+         lacks("HOME", places.Home);
 }
 
 // "data" under `folder`, in any letter case, as the game's own paths are matched.
@@ -87,8 +95,8 @@ GameFolders ChooseGameFolders(const FolderPlaces& places) {
   }
 
   if (chosen.Records.empty() && !fromHere && places.RecordsOption.empty()) {
-    chosen.RecordsProblem =
-        "the records are not saved: neither XDG_DATA_HOME nor HOME is set (name a file with --records)";
+    chosen.NoRecords = true;
+    chosen.RecordsProblem = "the records are not saved: " + NoPlaceForRecords(places) + " (name a file with --records)";
   } else {
     const fs::path recordsFolder = chosen.Records.empty() ? here : chosen.Records.parent_path();
     if (const std::string why = WhyNotWritable(recordsFolder); !why.empty()) {
@@ -100,7 +108,10 @@ GameFolders ChooseGameFolders(const FolderPlaces& places) {
 
 void UseGameFolders(const GameFolders& folders) {
   SetDataFolder(folders.Data);
-  UseRecordsFile(folders.Records);
+  if (folders.NoRecords)
+    KeepNoRecords();
+  else
+    UseRecordsFile(folders.Records);
   if (!folders.DataProblem.empty()) LogLine(folders.DataProblem);
   if (!folders.RecordsProblem.empty()) LogLine(folders.RecordsProblem);
   if (!folders.OldRecords.empty()) AdoptOldRecords(folders.OldRecords);

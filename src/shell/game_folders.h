@@ -6,6 +6,7 @@
 // "data", the game keeps its records there, in data\zu3.zu3, as it always has. Anywhere else the
 // records are the player's own, in $XDG_DATA_HOME/zumbra3/zu3.zu3 (--records names another file),
 // and a player who had records beside the program finds a copy of them there on the first run.
+// Where neither XDG_DATA_HOME nor HOME is an absolute path, no records are kept at all.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ struct FolderPlaces {
 
 struct GameFolders {
   std::filesystem::path Data;        // empty: "data" in the current directory
-  std::filesystem::path Records;     // empty: the records file in the data folder
+  std::filesystem::path Records;     // empty: the records file in the data folder, unless NoRecords
+  bool NoRecords = false;            // the records are kept nowhere (RecordsProblem says why)
   std::filesystem::path OldRecords;  // a table to start the player's own from, or empty
   std::string DataProblem;           // where no data folder was found; empty when one was
   std::string RecordsProblem;        // why the records cannot be kept; empty when they can

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,64 @@ TEST_F(FoldersTest, RecordsThatCannotBeKeptAreSaidAtTheStart) {
   std::ofstream(root_ / "home" / ".local") << "a file where a folder should be";
   const std::string problem = ChooseGameFolders(places_).RecordsProblem;
   EXPECT_NE(problem.find((root_ / "home" / ".local").string() + " is not a folder"), std::string::npos) << problem;
+}
+
+// Only an absolute XDG_DATA_HOME or HOME names a place for the player's records: a relative one
+// would put them wherever the game happens to be started. Without one the game says so at the
+// start, naming what is missing, and then indeed keeps no records anywhere, not even in the data
+// folder beside the program, which holds a table and is writable.
+TEST_F(FoldersTest, ARelativeOrMissingHomeKeepsNoRecordsAndSaysWhy) {
+  struct Case {
+    const char* what;
+    std::string xdg, home;
+    std::vector<std::string> said;  // in the start line
+  };
+  const Case cases[] = {
+      {"a relative HOME", "", "home", {"XDG_DATA_HOME is not set", "HOME is not an absolute path (\"home\")"}},
+      {"both relative",
+       "xdg",
+       "./home",
+       {"XDG_DATA_HOME is not an absolute path (\"xdg\")", "HOME is not an absolute path (\"./home\")"}},
+      {"a relative XDG_DATA_HOME, no HOME",
+       "share",
+       "",
+       {"XDG_DATA_HOME is not an absolute path (\"share\")", "HOME is not set"}},
+      {"neither set", "", "", {"neither XDG_DATA_HOME nor HOME is set"}},
+  };
+  const std::string table = "Ann\r\n700\r\n0\r\n0\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_ / "game" / "data");
+    fs::create_directories(root_ / "game" / "data");
+    std::ofstream(root_ / "game" / "data" / "zu3.zu3", std::ios::binary) << table;
+    FolderPlaces places = places_;
+    places.XdgDataHome = c.xdg;
+    places.Home = c.home;
+
+    const GameFolders chosen = ChooseGameFolders(places);
+    EXPECT_EQ(chosen.Records, fs::path());
+    EXPECT_NE(chosen.RecordsProblem.find("the records are not saved: "), std::string::npos) << chosen.RecordsProblem;
+    for (const std::string& part : c.said)
+      EXPECT_NE(chosen.RecordsProblem.find(part), std::string::npos) << chosen.RecordsProblem;
+
+    ::testing::internal::CaptureStderr();
+    UseGameFolders(chosen);
+    RecordSet none;
+    LoadRecords(none);
+    RecordSet mine;
+    mine.RecordNames[1] = "Mine";
+    mine.RecordScores[1] = 900;
+    SaveRecords(mine);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(chosen.RecordsProblem + "\n"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "the start's line, and none for the save: " << said;
+    EXPECT_EQ(none.RecordNames[1], "") << "no table is read either";
+    EXPECT_TRUE(fs::is_empty(root_ / "here")) << "nothing under the current folder";
+    EXPECT_TRUE(fs::is_empty(root_ / "home"));
+    std::ifstream in(root_ / "game" / "data" / "zu3.zu3", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), table) << "the table beside the program stays";
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "game" / "data"), fs::directory_iterator()), 1);
+  }
 }
 
 // An installed game, run the first time by a player who kept records beside the program.
