@@ -29,7 +29,7 @@ unset XDG_DATA_HOME
 records=$HOME/.local/share/zumbra3/zu3.zu3
 
 start_xvfb || exit 1
-start_window_manager
+start_window_manager || exit 1
 
 start_game sh -c "exec $exec_line" || exit 1
 play_to_record "$prefix/share/games/zumbra3" Tester "$records" || exit 1

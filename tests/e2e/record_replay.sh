@@ -13,7 +13,7 @@ recording=$scratch/game.zs
 played=$scratch/played.zu3
 cd "$scratch" || exit 1
 start_xvfb || exit 1
-start_window_manager
+start_window_manager || exit 1
 started=$(date +%s)
 start_game "$build/zumbra3" --data "$build/data" --records "$played" --record "$recording" || exit 1
 play_to_record "$build/data" Recorder "$played" || exit 1

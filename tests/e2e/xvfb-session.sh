@@ -23,7 +23,8 @@ start_xvfb() {
   display_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 ${XVFB_SCREEN:-640x480x24} -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 1 100); do
+  local end=$((SECONDS + 60))
+  while ((SECONDS < end)); do
     n=$(head -n 1 "$display_file" | tr -dc 0-9)
     # The number is whole once its line has ended.
     if [ -n "$n" ] && [ "$(wc -l <"$display_file")" -ge 1 ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
@@ -42,7 +43,16 @@ start_xvfb() {
 start_window_manager() {
   openbox >/dev/null 2>&1 &
   wm_pid=$!
-  sleep 1
+  # It is ready once it has marked the screen as managed: a window opened before that would be
+  # left as it opened.
+  local end=$((SECONDS + 60))
+  while ((SECONDS < end)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "FAIL: the window manager did not start" >&2
+  return 1
 }
 
 # point X Y: moves the pointer there and waits until X reports it there (xdotool's own --sync
@@ -54,6 +64,29 @@ point() {
     sleep 0.1
   done
   echo "FAIL: the pointer did not move to $1,$2" >&2
+  return 1
+}
+
+# screen_ppm: the whole screen as the player sees it.
+screen_ppm() { xwd -root -silent | xwdtopnm 2>/dev/null; }
+
+# pixel X Y: "R G B" of the screen at X, Y.
+pixel() { screen_ppm | pnmcut -left "$1" -top "$2" -width 1 -height 1 | pnmtoplainpnm | tail -n 1 | xargs; }
+
+# wait_pixel X Y R G B SECONDS: waits until the screen shows about that colour at X, Y (the display
+# may convert and filter the game's 16-bit colours a little).
+wait_pixel() {
+  local end=$((SECONDS + $6)) r g b
+  while ((SECONDS < end)); do
+    read -r r g b <<<"$(pixel "$1" "$2")"
+    if [ -n "${b:-}" ] && ((r - $3 <= 12 && $3 - r <= 12 && g - $4 <= 12 && $4 - g <= 12 && b - $5 <= 12 &&
+      $5 - b <= 12)); then
+      return 0
+    fi
+    kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the game ended" >&2; return 1; }
+    sleep 0.1
+  done
+  echo "FAIL: at $1,$2 the screen shows ${r:-?} ${g:-?} ${b:-?}, not $3 $4 $5" >&2
   return 1
 }
 
@@ -122,5 +155,5 @@ ended_cleanly() {
 # keyboard follows the pointer, so the pointer must be over the game.
 quit_game() {
   xdotool key bracketleft
-  ended_cleanly 10 "the key ["
+  ended_cleanly 30 "the key ["
 }
