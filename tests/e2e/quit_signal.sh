@@ -41,15 +41,19 @@ wait_for_log() {
 
 failed=0
 for signal in TERM HUP; do
-  # The loading stops at the missing picture: the error box, whose text also goes to the error
-  # output just before it comes up.
+  # The loading stops at the missing picture: the error box, a window captioned "Zumbra 3!", whose
+  # text also goes to the error output just before it comes up.
   log="$work/$signal.log"
   (cd "$work/broken" && SDL_AUDIODRIVER=dummy exec "${signals_default[@]}" "$game" 2>"$log") &
   game_pid=$!
-  if wait_for_log "$log" 'au.bmp' 120; then
-    end_by "$signal" "with the error box open" || failed=1
-  else
+  if ! wait_for_log "$log" 'au.bmp' 120; then
     failed=1
+  elif ! find_window "Zumbra 3!" 60 >/dev/null; then
+    echo "FAIL: the error box did not come up" >&2
+    show_windows
+    failed=1
+  else
+    end_by "$signal" "with the error box open" || failed=1
   fi
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   game_pid=""
@@ -57,6 +61,8 @@ for signal in TERM HUP; do
   # A game in its menu, recording: the recording ends with its dump line, not at its last flush.
   recording="$work/$signal.zs"
   start_game "${signals_default[@]}" "$game" --data "$data" --windowed --record "$recording" || exit 1
+  # The menu, fully revealed: its last item, red.
+  wait_pixel 560 352 231 85 82 60 || exit 1
   if end_by "$signal" "while recording"; then
     last=$(tail -n 1 "$recording")
     if [ "${last#dump }" = "$last" ]; then

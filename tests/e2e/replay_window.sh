@@ -12,7 +12,7 @@ cd "$scratch/elsewhere" || exit 1
 export HOME=$scratch/home
 unset XDG_DATA_HOME
 start_xvfb || exit 1
-start_window_manager
+start_window_manager || exit 1
 SDL_AUDIODRIVER=dummy "$game" --data "$(dirname "$game")/data" --replay "$recording" &
 game_pid=$!
 window=$(find_window "Zumbra3! replay: Esc stops it" 30) || {
@@ -21,10 +21,15 @@ window=$(find_window "Zumbra3! replay: Esc stops it" 30) || {
   exit 1
 }
 echo "found the replay window $window"
-sleep 1
-xdotool windowactivate --sync "$window" 2>/dev/null
+# The window manager gives the new window the focus; Esc goes to the window that has it.
+end=$((SECONDS + 30))
+until [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
+  ((SECONDS < end)) || { echo "FAIL: the replay window did not get the focus" >&2; exit 1; }
+  xdotool windowactivate "$window" 2>/dev/null
+  sleep 0.2
+done
 xdotool key Escape
-wait_exit 10
+wait_exit 30
 status=$?
 [ $status -eq 0 ] || { echo "FAIL: the replay ended with status $status (124: it did not end)" >&2; exit 1; }
 # The window manager keeps its log in the home's cache; the game has no business anywhere.
