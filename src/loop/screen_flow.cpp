@@ -1,6 +1,7 @@
 #include "loop/screen_flow.h"
 
 #include "loop/game_state.h"
+#include "platform/clamped.h"
 
 namespace zumbra {
 namespace {
@@ -36,16 +37,16 @@ void DrawPointer(TDXImageList& images, Surface16& surface) {
   if (ShowsPointer()) {
     const TPictureCollectionItem& mouse = images.FindPicture("mouse");
     if (Game.FadeLevel < FadeFull) {
-      BlendPicture(mouse, surface, Game.MouseX, Game.MouseY, Game.MouseX + PictureWidth(mouse),
-                   Game.MouseY + PictureHeight(mouse), Game.FadeLevel, 0);
+      BlendPicture(mouse, surface, Game.MouseX, Game.MouseY, ClampToInt32(int64_t{Game.MouseX} + PictureWidth(mouse)),
+                   ClampToInt32(int64_t{Game.MouseY} + PictureHeight(mouse)), Game.FadeLevel, 0);
     } else {
       DrawPicture(mouse, surface, Game.MouseX, Game.MouseY, 0);
     }
   }
   if (Game.CurScreen == ScreenPlay) {
     const TPictureCollectionItem& crossHair = images.FindPicture("mouse2");
-    DrawPicture(crossHair, surface, Game.MouseX - PictureWidth(crossHair) / 2,
-                Game.MouseY - PictureHeight(crossHair) / 2, 0);
+    DrawPicture(crossHair, surface, ClampToInt32(int64_t{Game.MouseX} - PictureWidth(crossHair) / 2),
+                ClampToInt32(int64_t{Game.MouseY} - PictureHeight(crossHair) / 2), 0);
   }
 }
 

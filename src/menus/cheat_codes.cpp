@@ -1,6 +1,7 @@
 #include "menus/cheat_codes.h"
 
 #include "loop/game_state.h"
+#include "platform/clamped.h"
 
 namespace zumbra {
 
@@ -23,7 +24,7 @@ void ProcessCheatCode(MenuContext& menus) {
   switch (Game.CheatMode) {
     case 2: menus.Timer.SetInterval(5); break;
     case 3: menus.CloseMainWindow(); break;
-    case 4: Game.Hits += 100; break;
+    case 4: CountUp(Game.Hits, 100); break;
     case 5: menus.Timer.SetInterval(0); break;
     case 14: menus.ShowMessage(kWebAddress); break;
     case 15: menus.ShowMessage("Hello, world!"); break;

@@ -3,6 +3,7 @@
 #include "loop/game_state.h"
 #include "loop/screen_flow.h"
 #include "menus/slide_step.h"
+#include "platform/clamped.h"
 
 namespace zumbra {
 namespace {
@@ -49,7 +50,7 @@ void DrawInfoScreen(TDXImageList& images, Surface16& surface) {
     DrawPicture(images.FindPicture(PictureKey(Game.CurScreen)), surface, kPictureLeft, kPictureTop, 0);
   // The button follows the pointer only once the screen is fully in.
   if (Game.FadeLevel >= FadeFull) SlideStep(Game.BackSlide, Game.BackHover == 1, kSlideMax);
-  DrawPicture(images.FindPicture("nz"), surface, kButtonLeft - Game.BackSlide, kButtonTop, 0);
+  DrawPicture(images.FindPicture("nz"), surface, ClampToInt32(int64_t{kButtonLeft} - Game.BackSlide), kButtonTop, 0);
 }
 
 }  // namespace zumbra

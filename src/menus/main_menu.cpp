@@ -5,6 +5,7 @@
 #include "loop/game_state.h"
 #include "loop/screen_flow.h"
 #include "menus/slide_step.h"
+#include "platform/clamped.h"
 #include "records/records_file.h"
 
 namespace zumbra {
@@ -82,7 +83,7 @@ void DrawMainMenu(TDXImageList& images, Surface16& surface) {
   for (int n = 1; n <= 5; ++n) {
     if (Game.FadeLevel < RevealLevel(n)) continue;
     SlideStep(Game.MenuSlide[n], n == Game.HoverItem, kSlideMax);
-    DrawPicture(ItemPicture(images, n), surface, kItemLeft - Game.MenuSlide[n], ItemTop(n), 0);
+    DrawPicture(ItemPicture(images, n), surface, ClampToInt32(int64_t{kItemLeft} - Game.MenuSlide[n]), ItemTop(n), 0);
   }
 }
 

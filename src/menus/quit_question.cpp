@@ -3,6 +3,7 @@
 #include "loop/game_state.h"
 #include "loop/screen_flow.h"
 #include "menus/slide_step.h"
+#include "platform/clamped.h"
 
 namespace zumbra {
 namespace {
@@ -56,8 +57,8 @@ void QuitQuestionClick(MenuContext& menus, int x, int y) {
 void DrawQuitQuestion(TDXImageList& images, Surface16& surface) {
   if (Game.CheatMode == kPromotionalMode) DrawPicture(images.FindPicture("teaser"), surface, 240, 220, 0);
   DrawPicture(images.FindPicture("yn"), surface, 0, 0, 0);
-  DrawPicture(images.FindPicture("y"), surface, kYesLeft, Game.YesLift + kButtonTop, 0);
-  DrawPicture(images.FindPicture("n"), surface, kNoLeft, Game.NoLift + kButtonTop, 0);
+  DrawPicture(images.FindPicture("y"), surface, kYesLeft, ClampToInt32(int64_t{Game.YesLift} + kButtonTop), 0);
+  DrawPicture(images.FindPicture("n"), surface, kNoLeft, ClampToInt32(int64_t{Game.NoLift} + kButtonTop), 0);
   SlideStep(Game.YesLift, Game.YesNoHover == 1, kLiftMax);
   SlideStep(Game.NoLift, Game.YesNoHover == 2, kLiftMax);
 }

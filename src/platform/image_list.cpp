@@ -69,8 +69,7 @@ TPictureCollectionItem& TDXImageList::FindPicture(std::string_view key) {
 
 int64_t TDXImageList::PixelsHeld() const {
   int64_t pixels = 0;
-  for (const TPictureCollectionItem& item : items_)
-    pixels += int64_t{item.Picture().width} * item.Picture().height;
+  for (const TPictureCollectionItem& item : items_) pixels += int64_t{item.Picture().width} * item.Picture().height;
   return pixels;
 }
 
@@ -158,9 +157,9 @@ void BlendPicture(const TPictureCollectionItem& item, Surface16& dest, int left,
   const bool keyed = item.Transparent && copy.anyKeyed;
   std::vector<int> sourceColumn(cols.last - cols.first);
   for (int dx = cols.first; dx < cols.last; ++dx)
-    sourceColumn[dx - cols.first] = src.x + static_cast<int>((dx - left) * src.width / width);
+    sourceColumn[dx - cols.first] = src.x + static_cast<int>((int64_t{dx} - left) * src.width / width);
   for (int dy = rows.first; dy < rows.last; ++dy) {
-    const uint16_t* in = copy.pixels.Row(src.y + static_cast<int>((dy - top) * src.height / height));
+    const uint16_t* in = copy.pixels.Row(src.y + static_cast<int>((int64_t{dy} - top) * src.height / height));
     uint16_t* out = dest.Row(dy);
     for (int dx = cols.first; dx < cols.last; ++dx) {
       uint16_t pixel = in[sourceColumn[dx - cols.first]];

@@ -5,17 +5,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/clamped.h"
 #include "platform/sprite_fields.h"
 
 namespace zumbra {
-namespace {
-
-int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-}  // namespace
 
 bool Overlaps(const TRect& a, const TRect& b) {
   return a.Left < b.Right && a.Right > b.Left && a.Top < b.Bottom && a.Bottom > b.Top;

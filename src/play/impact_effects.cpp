@@ -5,6 +5,7 @@
 #include <string>
 
 #include "loop/game_state.h"
+#include "platform/clamped.h"
 #include "platform/random.h"
 #include "platform/sprite_fields.h"
 
@@ -12,8 +13,8 @@ namespace zumbra {
 
 void CreateImpactEffects(PlayField& field) {
   TPictureCollectionItem& crossHair = field.Pictures.FindPicture("mouse2");
-  const int32_t cornerX = Game.MouseX - PictureWidth(crossHair) / 4;
-  const int32_t cornerY = Game.MouseY - PictureHeight(crossHair) / 4;
+  const int32_t cornerX = ClampToInt32(int64_t{Game.MouseX} - PictureWidth(crossHair) / 4);
+  const int32_t cornerY = ClampToInt32(int64_t{Game.MouseY} - PictureHeight(crossHair) / 4);
 
   TEffSprite& hole = field.Sprites.Create<TEffSprite>(field);
   // A fresh hole stays even if this pass has just begun a new level.
@@ -63,7 +64,8 @@ void TEff2Sprite::Advance(int32_t moveCount) {
   SparkPosition(Angle, Speed, FlightTime, OriginX, OriginY, X, Y);
   // Out through the sides or the bottom; a spark above the top falls back in.
   if (X > field_.Width() || X < 0 || Y > field_.Height()) Kill();
-  if (++FrameTicks >= 10) {
+  CountUp(FrameTicks);
+  if (FrameTicks >= 10) {
     FrameTicks = 0;
     SparkKind = RandomBelow(5) + 1;
   }

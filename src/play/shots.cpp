@@ -1,6 +1,7 @@
 #include "play/shots.h"
 
 #include "loop/game_state.h"
+#include "platform/clamped.h"
 #include "platform/sprite_fields.h"
 #include "play/impact_effects.h"
 #include "play/targets.h"
@@ -21,7 +22,7 @@ void FireShot(PlayField& field) {
 void TShotSprite::Advance(int32_t) {
   CheckCollisions();
   if (HitMark == 1) return;
-  ++Game.Misses;
+  CountUp(Game.Misses);
   Kill();
   field_.Report("snd2");
   CreateImpactEffects(field_);
@@ -34,7 +35,7 @@ void TShotSprite::Collided(TSprite& other) {
   target->Hit = 1;
   // Killing the shot ends the walk: one shot, one target, the oldest it touches.
   Kill();
-  ++Game.Hits;
+  CountUp(Game.Hits);
   HitMark = 1;
   field_.Report("snd");
 }

@@ -1,6 +1,7 @@
 #include "play/targets.h"
 
 #include "loop/game_state.h"
+#include "platform/clamped.h"
 #include "platform/sprite_fields.h"
 
 namespace zumbra {
@@ -42,7 +43,7 @@ bool HasEscaped(double x, double y, int32_t clientWidth, int32_t clientHeight) {
 void BreakUpStep(int32_t& breakTicks, int32_t& breakFrame) {
   if (breakTicks < 3) ++breakTicks;
   if (breakTicks >= 3) {
-    ++breakFrame;
+    CountUp(breakFrame);
     breakTicks = 0;
   }
 }
@@ -67,7 +68,7 @@ void TMonoSprite::Advance(int32_t moveCount) {
   }
 
   if (HasEscaped(X, Y, field_.Width(), field_.Height())) {
-    ++Game.Escaped;
+    CountUp(Game.Escaped);
     ++Game.WaveDone;
     // Only the screen wanted changes: no fade, and the cross-hair stays where it is.
     if (Game.Escaped >= 10) Game.NextScreen = ScreenGameOver;

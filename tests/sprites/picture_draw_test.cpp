@@ -2,6 +2,8 @@
 // and blending with scaling.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "picture_fixture.h"
 #include "platform/image_list.h"
 
@@ -160,6 +162,12 @@ TEST(BlendPicture, ScalesThePictureToTheRectangle) {
     BlendPicture(item, none, 0, 0, right, bottom, 255, 0);
     EXPECT_EQ(none.At(0, 0), back);
   }
+  // A rectangle as wide and as high as 32 bits reach: the surface, in its middle, shows the
+  // picture's middle.
+  constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+  Surface16 huge = Backing(3, 3);
+  BlendPicture(item, huge, kLowest, kLowest, kHighest, kHighest, 255, 0);
+  EXPECT_EQ(Pixels(huge), std::vector<uint16_t>(9, b));
 }
 
 TEST(BlendPicture, InBetweenOpacitiesMixInProportionAndSkipTheKey) {
