@@ -71,8 +71,8 @@ void ThrowInvalidPicture(const std::string& fileName, std::string_view reason) {
 void CheckPictureSize(int64_t width, int64_t height, int64_t maxPixels, const std::string& fileName) {
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
   if (width < 1 || width > kMaxPictureSide || height < 1 || height > kMaxPictureSide)
-    ThrowInvalidPicture(fileName, "a size of " + size + " is out of range (1 to " + std::to_string(kMaxPictureSide) +
-                                      " on each side)");
+    ThrowInvalidPicture(
+        fileName, "a size of " + size + " is out of range (1 to " + std::to_string(kMaxPictureSide) + " on each side)");
   if (width * height > kMaxPicturePixels)
     ThrowInvalidPicture(fileName, "a size of " + size + " is too large: a picture may have at most " +
                                       std::to_string(kMaxPicturePixels) + " pixels");

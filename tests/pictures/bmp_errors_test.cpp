@@ -107,8 +107,9 @@ std::vector<RefusedCase> BadCases() {
 // The shortest stream believed for 2048x2048: an end of line for each row, nothing painted.
 TEST(RunLengthLimit, AStreamOfABytePerThousandPixelsIsStillAPicture) {
   std::vector<uint8_t> endsOfLines(4096, 0);
-  DecodedPicture picture = DecodeBmp(
-      BuildBmp({.width = 2048, .height = 2048, .bitsPerPixel = 8, .compression = 1, .pixels = endsOfLines}), "blank.bmp");
+  DecodedPicture picture =
+      DecodeBmp(BuildBmp({.width = 2048, .height = 2048, .bitsPerPixel = 8, .compression = 1, .pixels = endsOfLines}),
+                "blank.bmp");
   EXPECT_EQ(picture.width, 2048);
   endsOfLines.pop_back();
   ExpectRefused(DecodeBmp,

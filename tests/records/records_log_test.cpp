@@ -72,6 +72,5 @@ TEST(RecordsLogTest, AnUnreadableTableLeavesALineAndReadsAsNoRecords) {
   EXPECT_EQ(table.RecordNames[1], "");
 }
 
-
 }  // namespace
 }  // namespace zumbra::test

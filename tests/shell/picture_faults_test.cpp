@@ -145,8 +145,10 @@ struct BombTree {
 
 TEST(PictureFaults, ATreeOfBitmapBombsIsRefusedWithinItsMemory) {
   const BombTree trees[] = {
-      {"56 bytes claiming 8192x8192 each", test::BlankRunLengthBmp(8192, 0), "is too large: a picture may have at most"},
-      {"4 KB claiming 2048x2048 each, all black", test::BlankRunLengthBmp(2048, 2048), "the pictures have room for only"},
+      {"56 bytes claiming 8192x8192 each", test::BlankRunLengthBmp(8192, 0),
+       "is too large: a picture may have at most"},
+      {"4 KB claiming 2048x2048 each, all black", test::BlankRunLengthBmp(2048, 2048),
+       "the pictures have room for only"},
   };
   for (const BombTree& tree : trees) {
     SCOPED_TRACE(tree.name);

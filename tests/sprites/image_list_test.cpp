@@ -140,8 +140,9 @@ TEST(PictureList, ItsFilesShareABudgetOfPixels) {
     LoadPictureFile(b, "data\\b.bmp");
     ADD_FAILURE() << "42 more pixels went into a list with room for 100, holding 64";
   } catch (const EInvalidGraphic& e) {
-    EXPECT_EQ(std::string(e.what()), "Invalid picture file \"data\\b.bmp\": a size of 6x7 is too large: the pictures "
-                                     "have room for only 36 more pixels");
+    EXPECT_EQ(std::string(e.what()),
+              "Invalid picture file \"data\\b.bmp\": a size of 6x7 is too large: the pictures "
+              "have room for only 36 more pixels");
   }
   EXPECT_EQ(PictureWidth(b), 0) << "the refused file left the item empty";
   LoadPictureFile(b, "data\\c.bmp");
