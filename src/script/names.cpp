@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string_view>
@@ -199,7 +200,9 @@ Value SpriteValue(TSpriteEngine& engine, const std::string& rest, const std::str
   }
   double v = 0;
   if (!sprite.Field(field, v)) throw UnknownName("unknown sprite field '" + whole + "'");
-  if (v == static_cast<double>(static_cast<int64_t>(v))) return static_cast<int64_t>(v);
+  // A whole number reads as one; anything a 64-bit whole number cannot hold (a huge value, an
+  // infinity, not a number) stays a real number.
+  if (std::isfinite(v) && std::abs(v) < 0x1p63 && v == std::trunc(v)) return static_cast<int64_t>(v);
   return v;
 }
 
