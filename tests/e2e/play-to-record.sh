@@ -58,7 +58,6 @@ count_sum() {
 # The field is watched from 40 to 760 across and 40 to 470 down: the cross-hair waits in the top
 # left corner, and the panel begins at 480.
 watched() { pamcut -left 40 -top 40 -width 720 -height 430; }
-park() { point 10 10; }
 
 # sighting XWD: "X Y", the middle of what differs from the empty field $field (the level's
 # backdrop) in the look XWD, once that is about a zumbra's size and clear of the watched area's
@@ -90,9 +89,9 @@ flight() {
 }
 
 # How long the player's own hand takes, in microseconds, as measured while playing: to move the
-# pointer and see it there, and a click from its start to its return. Each is the last measured
-# or, when that was quicker, halfway between it and the one before: a busy machine is slow in
-# bursts.
+# pointer and see it there (each aim and each time the cross-hair goes back to its corner), and a
+# click from its start to its return. Each is the last measured or, when that was quicker, halfway
+# between it and the one before: a busy machine is slow in bursts.
 point_lag=0 click_lag=0
 later_lag() { echo $(($2 > $1 ? $2 : ($1 + $2) / 2)); }
 timed_point() {
@@ -100,8 +99,11 @@ timed_point() {
   local start=$now
   point "$1" "$2" || return 1
   read_clock
-  point_lag=$(later_lag "$point_lag" $((now - start)))
+  pointed_in=$((now - start))
+  point_lag=$(later_lag "$point_lag" "$pointed_in")
 }
+# park: the cross-hair back to its corner, out of the watched field.
+park() { timed_point 10 10; }
 timed_click() {
   read_clock
   click_at=$now
@@ -112,8 +114,8 @@ timed_click() {
 }
 
 # follow: looks at the field until one zumbra has been seen in three looks at least, over a second
-# or more; sets track to the last few sightings, "TIME X Y" each, the newest last, and leaves the
-# last look in $scratch/look.xwd. Fails once play is over.
+# or more, however quick or slow the looks; sets track to those sightings, "TIME X Y" each, the
+# newest last, and leaves the last look in $scratch/look.xwd. Fails once play is over.
 follow() {
   track=()
   local at x y t0 x0 y0
@@ -135,7 +137,6 @@ follow() {
       if (((x - x0) ** 2 + (y - y0) ** 2 > (20 + (seen_at - t0) / 10000) ** 2)); then track=(); fi
     fi
     track+=("$seen_at $x $y")
-    ((${#track[@]} > 5)) && track=("${track[@]:1}")
     read -r t0 _ <<<"${track[0]}"
     ((${#track[@]} >= 3 && seen_at - t0 >= 1000000)) && return 0
   done
@@ -162,7 +163,8 @@ shoot() {
     shot_x=$x shot_y=$y
     read -r _ x y _ <<<"${track[-1]}"
     echo "shot at $shot_x,$shot_y, where a zumbra seen at $x,$y flying $vx,$vy pixels a second was to be" \
-      "$(ms $((land - ${track[-1]%% *}))) ms after that look; the click took $(ms $((clicked_by - click_at))) ms" \
+      "$(ms $((land - ${track[-1]%% *}))) ms after that look; the pointer took $(ms "$pointed_in") ms," \
+      "the click $(ms $((clicked_by - click_at))) ms" \
       "and returned $(ms $((clicked_by - land))) ms from the time planned"
     return 0
   done
@@ -223,10 +225,12 @@ play_to_record() {
   # The menu (640x480, shown at 1.25 times on this screen), once its last item, red, has come:
   # "Новая игра", and play begins once its panel shows.
   wait_pixel 700 440 231 84 82 60 || return 1
-  timed_point 500 190 || return 1
+  point 500 190 || return 1
   timed_click
-  timed_point 10 10 || return 1
+  point 10 10 || return 1
   wait_pixel 400 540 255 239 206 60 || { echo "FAIL: play did not begin" >&2; return 1; }
+  # The pointer's time is measured in play: the change of screen into play may hold it up once.
+  park || return 1
   no_hits=$(count_sum $hits_left)
 
   # Level 1 sends one zumbra at a time, from an edge straight across at 50 pixels a second; the
