@@ -1,5 +1,5 @@
 # Front door. `make run` and `make test` are all the set-up a fresh Debian 12 machine needs.
-.PHONY: deps configure build run test asan bench soak fuzz install uninstall package clean
+.PHONY: deps configure build run test tidy asan bench soak fuzz install uninstall package clean
 
 # Where `make install` puts the game; a staged install also takes DESTDIR.
 PREFIX ?= /usr/local
@@ -20,6 +20,10 @@ run: configure
 
 test: build
 	ctest --preset default
+
+# clang-tidy (.clang-tidy) over the sources and tools, with the build's compile commands.
+tidy: configure
+	@scripts/check-tidy
 
 # The sanitizer build's tests (build-asan/), then each fuzz target for 20 s in the fuzz build.
 asan: deps

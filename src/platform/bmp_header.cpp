@@ -42,7 +42,7 @@ BmpChannel MakeChannel(uint32_t mask, const std::string& fileName) {
   channel.shift = std::countr_zero(mask);
   uint32_t run = mask >> channel.shift;
   if ((run & (run + 1)) != 0) ThrowInvalidPicture(fileName, "a colour mask has gaps in it");
-  channel.bits = std::bit_width(run);
+  channel.bits = static_cast<int>(std::bit_width(run));
   return channel;
 }
 
@@ -112,7 +112,7 @@ size_t ReadMasks(std::span<const uint8_t> bytes, uint32_t headerSize, const Clai
       if (bytes.size() - tableStart < 12) ThrowInvalidPicture(fileName, "the colour masks are cut short");
       tableStart += 12;
     }
-    for (int i = 0; i < 3; ++i) masks[i] = U32(bytes, at + 4 * i);
+    for (int i = 0; i < 3; ++i) masks[i] = U32(bytes, at + 4 * static_cast<size_t>(i));
   }
   layout.red = MakeChannel(masks[0], fileName);
   layout.green = MakeChannel(masks[1], fileName);

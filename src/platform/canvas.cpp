@@ -5,7 +5,8 @@
 namespace zumbra {
 
 void BlendMask(Surface16& surface, int x, int y, const TextMask& mask, TColor colour) {
-  const int r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+  const auto r = static_cast<int>(colour & 0xFF), g = static_cast<int>((colour >> 8) & 0xFF),
+             b = static_cast<int>((colour >> 16) & 0xFF);
   const uint16_t solid = Rgb565(r, g, b);
   const int x0 = std::max(0, -x), x1 = std::min(mask.width, surface.Width() - x);
   const int y0 = std::max(0, -y), y1 = std::min(mask.height, surface.Height() - y);

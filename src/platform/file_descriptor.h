@@ -14,7 +14,7 @@ class FileDescriptor {
   ~FileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
-  int get() const { return fd_; }
+  int Get() const { return fd_; }
   // Closes now and tells whether everything written reached the system.
   bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
 

@@ -116,7 +116,8 @@ const TextMask& FontCache::Render(const FontKey& key, const std::string& utf8) {
       mask.alpha.resize(static_cast<size_t>(s->w) * s->h);
       SDL_LockSurface(s);
       for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x)
           mask.alpha[static_cast<size_t>(y) * s->w + x] =
               static_cast<uint8_t>((row[x] & s->format->Amask) >> s->format->Ashift);

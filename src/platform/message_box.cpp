@@ -35,7 +35,9 @@ std::vector<std::string> WrapText(const std::string& text, TCanvas& canvas) {
       size_t space = paragraph.find(' ', pos);
       if (space == std::string::npos) space = paragraph.size();
       std::string word = paragraph.substr(pos, space - pos);
-      std::string candidate = line.empty() ? word : line + " " + word;
+      std::string candidate = line;
+      if (!candidate.empty()) candidate += ' ';
+      candidate += word;
       if (!line.empty() && canvas.TextWidth(candidate) > kMaxTextWidth) {
         lines.push_back(line);
         line = word;

@@ -31,9 +31,9 @@ std::vector<uint8_t> ReadWholeFile(std::string_view gamePath) {
   const std::filesystem::path path = MapGamePath(gamePath);
   // Without O_NONBLOCK, opening a pipe that someone named like a picture would wait forever.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.get() < 0) ThrowOpenError(gamePath, SystemReason(errno));
+  if (file.Get() < 0) ThrowOpenError(gamePath, SystemReason(errno));
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) ThrowOpenError(gamePath, SystemReason(errno));
+  if (::fstat(file.Get(), &info) != 0) ThrowOpenError(gamePath, SystemReason(errno));
   if (S_ISDIR(info.st_mode)) ThrowOpenError(gamePath, SystemReason(EISDIR));
   if (!S_ISREG(info.st_mode)) ThrowOpenError(gamePath, "Not a regular file");
   if (info.st_size > kMaxPictureFileSize) ThrowInvalidPicture(std::string(gamePath), "the file is too large");
@@ -41,7 +41,7 @@ std::vector<uint8_t> ReadWholeFile(std::string_view gamePath) {
   std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
   size_t filled = 0;
   while (filled < bytes.size()) {
-    ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+    ssize_t got = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) ThrowOpenError(gamePath, SystemReason(errno));
     if (got == 0) break;  // the file shrank while we read it

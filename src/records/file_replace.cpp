@@ -89,7 +89,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 void SyncFolder(const fs::path& folder) {
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) ::fsync(fd.get());
+  if (fd.Get() >= 0) ::fsync(fd.Get());
 }
 
 // ---- The lock
@@ -105,7 +105,7 @@ constexpr auto LockPoll = std::chrono::milliseconds(10);
 std::string FindSaveTarget(const fs::path& path, SaveTarget& target) {
   target = SaveTarget{};
   target.file = path;
-  if (const std::string why = FollowLinks(target.file); !why.empty()) return why;
+  if (std::string why = FollowLinks(target.file); !why.empty()) return why;
   target.folder = target.file.has_parent_path() ? target.file.parent_path() : fs::path(".");
   struct stat folderInfo {};
   if (::stat(target.folder.c_str(), &folderInfo) != 0) return "its folder: " + SystemReason();

@@ -37,7 +37,7 @@ constexpr char EndOfFileMark = '\x1A';  // Ctrl-Z: old editors put it after the 
 // 600 bytes with their line breaks. A hundred times that leaves room for any table a person
 // could have made by hand, while a huge file (a sparse 10 GB file reads as zeros for half a
 // minute) can no longer hold up the start or the records screen.
-constexpr size_t MaxFileBytes = 64 * 1024;
+constexpr size_t MaxFileBytes = size_t{64} * 1024;
 
 std::string_view UpToEndMark(std::string_view bytes) { return bytes.substr(0, bytes.find(EndOfFileMark)); }
 
@@ -212,11 +212,11 @@ std::string ReadTableFrom(const std::filesystem::path& file, RecordSet& into) {
   // Non-blocking, so that a pipe in the file's place cannot hang the game; only a regular file
   // is read (a device could feed blanks for ever).
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) return errno == ENOENT ? std::string() : SystemReason();
+  if (fd.Get() < 0) return errno == ENOENT ? std::string() : SystemReason();
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return SystemReason();
+  if (::fstat(fd.Get(), &info) != 0) return SystemReason();
   if (!S_ISREG(info.st_mode)) return "it is not a file";
-  ByteSource source(fd.get());
+  ByteSource source(fd.Get());
   ReadTable(source, into);
   return source.Error() != 0 ? std::strerror(source.Error()) : std::string();
 }

@@ -53,29 +53,29 @@ std::vector<Field> StateFields() {
       Scalar("HoverItem", g.HoverItem),   Scalar("ClickItem", g.ClickItem),
   };
   for (int i = 1; i <= 5; ++i) f.push_back(Scalar("MenuSlide[" + std::to_string(i) + "]", g.MenuSlide[i]));
-  for (Field x : {Scalar("BackHover", g.BackHover),
-                  Scalar("BackSlide", g.BackSlide),
-                  Scalar("YesNoHover", g.YesNoHover),
-                  Scalar("YesLift", g.YesLift),
-                  Scalar("NoLift", g.NoLift),
-                  Scalar("CheatPending", g.CheatPending),
-                  Scalar("CheatMode", g.CheatMode),
-                  Scalar("Cheated", g.Cheated),
-                  Scalar("Level", g.Level),
-                  Scalar("PrevLevel", g.PrevLevel),
-                  Scalar("LevelChanged", g.LevelChanged),
-                  Scalar("Hits", g.Hits),
-                  Scalar("Misses", g.Misses),
-                  Scalar("Escaped", g.Escaped),
-                  Scalar("WaveSize", g.WaveSize),
-                  Scalar("WaveDone", g.WaveDone),
-                  Scalar("DirCount", g.DirCount),
-                  Scalar("KindCount", g.KindCount),
-                  Scalar("StartWave", g.StartWave),
-                  Scalar("ModeSwitchArmed", g.ModeSwitchArmed),
-                  Scalar("WasWindowed", g.WasWindowed),
-                  Scalar("AssetsLoaded", g.AssetsLoaded),
-                  Scalar("MusicOn", g.MusicOn)})
+  for (const Field& x : {Scalar("BackHover", g.BackHover),
+                         Scalar("BackSlide", g.BackSlide),
+                         Scalar("YesNoHover", g.YesNoHover),
+                         Scalar("YesLift", g.YesLift),
+                         Scalar("NoLift", g.NoLift),
+                         Scalar("CheatPending", g.CheatPending),
+                         Scalar("CheatMode", g.CheatMode),
+                         Scalar("Cheated", g.Cheated),
+                         Scalar("Level", g.Level),
+                         Scalar("PrevLevel", g.PrevLevel),
+                         Scalar("LevelChanged", g.LevelChanged),
+                         Scalar("Hits", g.Hits),
+                         Scalar("Misses", g.Misses),
+                         Scalar("Escaped", g.Escaped),
+                         Scalar("WaveSize", g.WaveSize),
+                         Scalar("WaveDone", g.WaveDone),
+                         Scalar("DirCount", g.DirCount),
+                         Scalar("KindCount", g.KindCount),
+                         Scalar("StartWave", g.StartWave),
+                         Scalar("ModeSwitchArmed", g.ModeSwitchArmed),
+                         Scalar("WasWindowed", g.WasWindowed),
+                         Scalar("AssetsLoaded", g.AssetsLoaded),
+                         Scalar("MusicOn", g.MusicOn)})
     f.push_back(x);
   for (int i = 1; i <= 11; ++i) f.push_back(Text("RecordNames[" + std::to_string(i) + "]", g.RecordNames[i]));
   for (auto* array : {&g.RecordScores, &g.RecordSpareA, &g.RecordSpareB}) {
@@ -84,7 +84,7 @@ std::vector<Field> StateFields() {
                                                   : "RecordSpareB";
     for (int i = 1; i <= 11; ++i) f.push_back(Scalar(std::string(base) + "[" + std::to_string(i) + "]", (*array)[i]));
   }
-  for (Field x : {Scalar("DebugX", g.DebugX), Scalar("DebugY", g.DebugY), Scalar("DebugDir", g.DebugDir)})
+  for (const Field& x : {Scalar("DebugX", g.DebugX), Scalar("DebugY", g.DebugY), Scalar("DebugDir", g.DebugDir)})
     f.push_back(x);
   return f;
 }
@@ -434,7 +434,7 @@ std::string FirstDifference(const std::string& recorded, const std::string& now)
   bool wasMore = was.Next(wasName, wasValue), isMore = is.Next(isName, isValue);
   for (; wasMore && isMore; wasMore = was.Next(wasName, wasValue), isMore = is.Next(isName, isValue)) {
     ++wasCount, ++isCount;
-    if (wasName != isName) return "the recorded state names " + wasName + " where " + isName + " is";
+    if (wasName != isName) return "the recorded state names " + wasName + " where " + isName.append(" is");
     if (wasValue != isValue)
       return wasName + ": " + std::string(wasValue) + " recorded, " + std::string(isValue) + " now";
   }

@@ -28,7 +28,7 @@ fs::path Confined(std::string_view gamePath) {
   std::error_code ec;
   const fs::path root = fs::canonical(fs::current_path(ec), ec);
   if (ec) throw std::runtime_error("the working folder cannot be found: " + ec.message());
-  const fs::path file = fs::absolute(MapGamePath(gamePath), ec);
+  fs::path file = fs::absolute(MapGamePath(gamePath), ec);
   const fs::path folder = fs::weakly_canonical(file.parent_path(), ec);
   if (ec || !IsWithin(folder, root)) throw Outside(gamePath, "lies outside the working folder");
   return file;
@@ -52,7 +52,7 @@ void CheckRelativeGamePath(std::string_view gamePath) {
 fs::path PathToRead(std::string_view gamePath) { return Confined(gamePath); }
 
 fs::path PathToWrite(std::string_view gamePath) {
-  const fs::path file = Confined(gamePath);
+  fs::path file = Confined(gamePath);
   std::error_code ec;
   if (fs::is_symlink(fs::symlink_status(file, ec)) && !fs::remove(file, ec))
     throw std::runtime_error("cannot take the link \"" + std::string(gamePath) + "\" away: " + ec.message());

@@ -26,7 +26,7 @@ DecodedPicture BuiltInPointer() {
   DecodedPicture p;
   p.width = kSize;
   p.height = kSize;
-  p.rgb.assign(kSize * kSize * 3, 141);
+  p.rgb.assign(size_t{kSize} * kSize * 3, 141);
   // The classic arrow: a wedge down the left edge with a tail, black edged, white inside.
   auto inside = [](int x, int y) {
     if (y < 17) return x <= y * 11 / 16;                                // the wedge
@@ -38,7 +38,7 @@ DecodedPicture BuiltInPointer() {
       if (!inside(x, y)) continue;
       const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1) || x == 0;
       const uint8_t v = edge ? 0 : 255;
-      uint8_t* px = &p.rgb[(y * kSize + x) * 3];
+      uint8_t* px = &p.rgb[static_cast<size_t>(y * kSize + x) * 3];
       px[0] = px[1] = px[2] = v;
     }
   return p;

@@ -31,7 +31,7 @@ void WriteBmp24(const RgbImage& image, const std::filesystem::path& file) {
   for (int y = image.height - 1; y >= 0; --y) {
     const uint8_t* row = image.rgb.data() + static_cast<size_t>(y) * image.width * 3;
     for (int x = 0; x < image.width; ++x) {
-      out.insert(out.end(), {row[x * 3 + 2], row[x * 3 + 1], row[x * 3]});
+      out.insert(out.end(), {row[x * 3 + 2], row[x * 3 + 1], row[static_cast<ptrdiff_t>(x) * 3]});
     }
     out.resize(out.size() + (stride - static_cast<uint32_t>(image.width) * 3), 0);
   }

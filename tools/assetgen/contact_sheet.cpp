@@ -75,7 +75,8 @@ RgbaImage Enlarged(const RgbaImage& image, int zoom) {
   out.rgba.reserve(static_cast<size_t>(out.width) * out.height * 4);
   for (int y = 0; y < out.height; ++y)
     for (int x = 0; x < out.width; ++x) {
-      auto at = image.rgba.begin() + (static_cast<size_t>(y / zoom) * image.width + x / zoom) * 4;
+      auto at =
+          image.rgba.begin() + static_cast<ptrdiff_t>((static_cast<size_t>(y / zoom) * image.width + x / zoom) * 4);
       out.rgba.insert(out.rgba.end(), at, at + 4);
     }
   return out;

@@ -15,7 +15,8 @@ constexpr double kRate = kEffectRate;
 // Let the last few milliseconds glide to silence so the voice ends without a tick.
 void FadeTail(std::vector<double>& samples, double seconds) {
   const auto n = static_cast<size_t>(seconds * kRate);
-  for (size_t i = 0; i < n && i < samples.size(); ++i) samples[samples.size() - 1 - i] *= static_cast<double>(i) / n;
+  for (size_t i = 0; i < n && i < samples.size(); ++i)
+    samples[samples.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(n);
 }
 
 void Normalize(std::vector<double>& samples, double peak) {

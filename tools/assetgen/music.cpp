@@ -106,8 +106,8 @@ class Loop {
  public:
   explicit Loop(size_t length) : samples_(length, 0.0) {}
   double& At(long index) { return samples_[static_cast<size_t>(index) % samples_.size()]; }
-  size_t size() const { return samples_.size(); }
-  std::vector<double>& samples() { return samples_; }
+  size_t Size() const { return samples_.size(); }
+  std::vector<double>& Samples() { return samples_; }
 
  private:
   std::vector<double> samples_;
@@ -158,7 +158,7 @@ Kit MakeKit() {
   Noise noise(kSoundSeed + 7);
   auto make = [&](double seconds, auto&& voice) {
     std::vector<double> out(static_cast<size_t>(seconds * kRate));
-    for (size_t i = 0; i < out.size(); ++i) out[i] = voice(i / kRate);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = voice(static_cast<double>(i) / kRate);
     return out;
   };
   double kickPhase = 0;
@@ -257,8 +257,8 @@ void PlayHarmony(Loop& bass, Loop& arp, long barStart, const Chord& chord, Groov
 // A dotted-quarter echo with feedback, read around the loop so the repeats of the last bar fall
 // on the first.
 std::vector<double> Echo(Loop& dry, long delay, double feedback, int repeats) {
-  std::vector<double> wet(dry.size(), 0.0);
-  const long n = static_cast<long>(dry.size());
+  std::vector<double> wet(dry.Size(), 0.0);
+  const long n = static_cast<long>(dry.Size());
   double gain = 1.0;
   for (int r = 1; r <= repeats; ++r) {
     gain *= feedback;
@@ -292,9 +292,9 @@ std::vector<double> SynthesizeMusic() {
   std::vector<double> mix(length);
   // Two passes of the lead's filter so its state at the loop point is the settled one.
   for (int pass = 0; pass < 2; ++pass)
-    for (size_t i = 0; i < length; ++i) mix[i] = leadTone.Step(lead.samples()[i] + 0.6 * echo[i]);
+    for (size_t i = 0; i < length; ++i) mix[i] = leadTone.Step(lead.Samples()[i] + 0.6 * echo[i]);
   for (size_t i = 0; i < length; ++i) {
-    double sum = 0.26 * mix[i] + 0.34 * bass.samples()[i] + 0.07 * arp.samples()[i] + 0.55 * drums.samples()[i];
+    double sum = 0.26 * mix[i] + 0.34 * bass.Samples()[i] + 0.07 * arp.Samples()[i] + 0.55 * drums.Samples()[i];
     mix[i] = std::tanh(1.3 * sum);
   }
   double peak = 0;

@@ -93,7 +93,7 @@ class Player {
     if (tally_.frames == 100000) tally_.rssAt100k = PeakResidentKb();
     if (tally_.frames % 100000 == 0) {
       char mb[16];
-      std::snprintf(mb, sizeof mb, " %.1f", StatusKb("VmRSS:") / 1024.0);
+      std::snprintf(mb, sizeof mb, " %.1f", static_cast<double>(StatusKb("VmRSS:")) / 1024.0);
       tally_.rssEvery100k += mb;
     }
     if (Game.CurScreen == ScreenGameOver && lastScreen_ != ScreenGameOver) ++tally_.games;

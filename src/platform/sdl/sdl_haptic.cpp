@@ -48,7 +48,7 @@ bool SdlHaptic::Start(const HapticEffect& effect) {
     return effect_ >= 0 && SDL_HapticRunEffect(device_, effect_, 1) == 0;
   }
   if (rumble_)
-    return SDL_HapticRumblePlay(device_, std::clamp(effect.magnitude / 10000.0f, 0.0f, 1.0f),
+    return SDL_HapticRumblePlay(device_, std::clamp(static_cast<float>(effect.magnitude) / 10000.0f, 0.0f, 1.0f),
                                 static_cast<uint32_t>(std::max(effect.lengthMs, 0))) == 0;
   return false;
 }

@@ -6,14 +6,21 @@
 #include <string>
 
 namespace zumbra {
+namespace {
+
+// Where the window goes: SDL takes "centred" as a special position.
+constexpr int kCentred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+int WindowLeft(const WindowConfig& config) { return config.centred ? kCentred : config.left; }
+int WindowTop(const WindowConfig& config) { return config.centred ? kCentred : config.top; }
+
+}  // namespace
 
 SdlWindow::SdlWindow(const WindowConfig& config) : config_(config) {
   uint32_t flags = SDL_WINDOW_HIDDEN;
   if (config.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (!config.bordered) flags |= SDL_WINDOW_BORDERLESS;
-  const int x = config.centred ? SDL_WINDOWPOS_CENTERED : config.left;
-  const int y = config.centred ? SDL_WINDOWPOS_CENTERED : config.top;
-  window_ = SDL_CreateWindow(config.caption.c_str(), x, y, config.clientWidth, config.clientHeight, flags);
+  window_ = SDL_CreateWindow(config.caption.c_str(), WindowLeft(config), WindowTop(config), config.clientWidth,
+                             config.clientHeight, flags);
   if (!window_) throw std::runtime_error(SDL_GetError());
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -45,8 +52,7 @@ void SdlWindow::Configure(const WindowConfig& config) {
       SDL_SetWindowSize(window_, config.clientWidth, config.clientHeight);
     if (resized || config.fullScreen != was.fullScreen || config.centred != was.centred || config.left != was.left ||
         config.top != was.top) {
-      SDL_SetWindowPosition(window_, config.centred ? SDL_WINDOWPOS_CENTERED : config.left,
-                            config.centred ? SDL_WINDOWPOS_CENTERED : config.top);
+      SDL_SetWindowPosition(window_, WindowLeft(config), WindowTop(config));
     }
   }
   if (config.visible != was.visible) {
