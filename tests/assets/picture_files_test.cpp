@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "built_data.h"
+#include "case_name.h"
 
 namespace zumbra {
 namespace {
@@ -18,6 +19,8 @@ struct PictureCase {
   int width;
   int height;
 };
+// By its path past "data\\".
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.path + 5; }
 
 // Sizes the fixed layout was drawn for: menu items from x 290 at 50-pixel steps, info screens at
 // (290, 80) above the back button at y 380, the quit buttons' 100 x 110 regions, the panel
@@ -95,15 +98,8 @@ TEST_P(KeyedPictureFiles, HasNoLightFringeAndNoAccidentalKey) {
   EXPECT_EQ(accidental, 0) << c.path << ": visible pixels the display would key out";
 }
 
-std::string CaseName(const ::testing::TestParamInfo<PictureCase>& info) {
-  std::string name = info.param.path + 5;  // past "data\"
-  std::replace_if(
-      name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, PictureFiles, ::testing::ValuesIn(kPictures), CaseName);
-INSTANTIATE_TEST_SUITE_P(Catalogue, KeyedPictureFiles, ::testing::ValuesIn(KeyedPictures()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, PictureFiles, ::testing::ValuesIn(kPictures), test::NamedAsPrinted());
+INSTANTIATE_TEST_SUITE_P(Catalogue, KeyedPictureFiles, ::testing::ValuesIn(KeyedPictures()), test::NamedAsPrinted());
 
 }  // namespace
 }  // namespace zumbra

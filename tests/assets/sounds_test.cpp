@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/embedded_sounds.h"
+#include "case_name.h"
 
 namespace zumbra {
 namespace {
@@ -26,6 +27,7 @@ struct EffectCase {
   uint32_t riffSize;
   uint32_t dataSize;
 };
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.key; }
 
 class Effects : public ::testing::TestWithParam<EffectCase> {};
 
@@ -61,7 +63,7 @@ TEST_P(Effects, StartsAndEndsInSilence) {
 
 INSTANTIATE_TEST_SUITE_P(Embedded, Effects,
                          ::testing::Values(EffectCase{"snd", 36468, 36432}, EffectCase{"snd2", 16578, 16542}),
-                         [](const auto& info) { return std::string(info.param.key); });
+                         test::NamedAsPrinted());
 
 TEST(Effects, UnknownKeyGivesNothing) {
   EXPECT_TRUE(EmbeddedSound("snd3").empty());

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "case_name.h"
 #include "loop/game_state.h"
 #include "loop/screen_flow.h"
 
@@ -17,6 +18,7 @@ struct Case {
   uint8_t wantLevel, wantRising, wantCur;
   bool wantSwitch;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 class FadeStepTest : public ::testing::TestWithParam<Case> {};
 
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Escape takes effect without a fade", 0, 0, 1, 2, 0, 1, 2, false},
                       Case{"game over stays at 0", 0, 0, 1, 15, 0, 0, 15, false},
                       Case{"after yes the menu comes next", 0, 0, 2, 0, 0, 1, 0, false},
-                      Case{"a fall that has not ended changes nothing", 0, 20, 7, 0, 10, 0, 7, false}));
+                      Case{"a fall that has not ended changes nothing", 0, 20, 7, 0, 10, 0, 7, false}),
+    test::NamedAsPrinted());
 
 TEST(FadeStep, ASwitchThatFailsLeavesTheScreenAsItWas) {
   Game = GameState{};

@@ -2,6 +2,7 @@
 // winning where rectangles overlap.
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "menus/main_menu.h"
 
 namespace zumbra {
@@ -20,6 +21,7 @@ struct Case {
   int x, y;
   int item;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 class MenuItemAtTest : public ::testing::TestWithParam<Case> {};
 
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"off the surface", &kSeparate, -100, -100, 0},
         Case{"overlap of items 1 and 2", &kOverlapping, 400, 200, 2},
         Case{"overlap of items 4 and 5", &kOverlapping, 400, 350, 5}, Case{"item 1 alone", &kOverlapping, 400, 150, 1},
-        Case{"item 5 reaches below its usual end", &kOverlapping, 400, 400, 5}));
+        Case{"item 5 reaches below its usual end", &kOverlapping, 400, 400, 5}),
+    test::NamedAsPrinted());
 
 TEST(MenuItemAt, AnItemWithoutAPictureIsNeverHit) {
   Sizes sizes = kSeparate;

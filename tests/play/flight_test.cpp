@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "case_name.h"
 #include "play/impact_effects.h"
 #include "play/targets.h"
 
@@ -14,6 +15,7 @@ struct Step {
   uint8_t direction;
   double dx, dy;
 };
+void PrintTo(const Step& s, std::ostream* os) { *os << "Direction" << int{s.direction}; }
 
 class TargetSteps : public ::testing::TestWithParam<Step> {};
 
@@ -28,12 +30,14 @@ TEST_P(TargetSteps, FullStepAlongEachAxisItMovesOn) {
 INSTANTIATE_TEST_SUITE_P(Directions, TargetSteps,
                          ::testing::Values(Step{1, 0.8, 0}, Step{2, -0.8, 0}, Step{3, 0, 0.8}, Step{4, 0, -0.8},
                                            Step{5, 0.8, 0.8}, Step{6, -0.8, 0.8}, Step{7, -0.8, -0.8},
-                                           Step{8, 0.8, -0.8}, Step{0, 0, 0}, Step{9, 0, 0}));
+                                           Step{8, 0.8, -0.8}, Step{0, 0, 0}, Step{9, 0, 0}),
+                         test::NamedAsPrinted());
 
 struct Escape {
   double x, y;
   bool escaped;
 };
+void PrintTo(const Escape& e, std::ostream* os) { *os << "x " << e.x << ", y " << e.y; }
 
 class EscapeTest : public ::testing::TestWithParam<Escape> {};
 
@@ -47,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, EscapeTest,
                                            Escape{-100, 300, false}, Escape{-100.001, 300, true},
                                            Escape{400, -100, false}, Escape{400, -100.001, true},
                                            Escape{400, 700, false}, Escape{400, 700.001, true}, Escape{-70, -70, false},
-                                           Escape{800, 530, false}));
+                                           Escape{800, 530, false}),
+                         test::NamedAsPrinted());
 
 TEST(EscapeTest, UsesTheClientSizeItIsGiven) {
   EXPECT_TRUE(HasEscaped(741, 0, 640, 480));
@@ -73,6 +78,7 @@ struct Spark {
   double time;
   double x, y;
 };
+void PrintTo(const Spark& s, std::ostream* os) { *os << s.what; }
 
 class SparkFlight : public ::testing::TestWithParam<Spark> {};
 
@@ -95,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // angle 99: a = 162 degrees, to the left and a little down
                       Spark{"angle 99 left and down", 99, 10, 1, 100 - 9.510565162951535, 200 + 3.090169943749474 + 5},
                       Spark{"speed 0 falls straight down", 17, 0, 3, 100, 245},
-                      Spark{"angle 30: a = 300 degrees", 30, 20, 0.5, 105, 200 - 8.660254037844386 + 1.25}));
+                      Spark{"angle 30: a = 300 degrees", 30, 20, 0.5, 105, 200 - 8.660254037844386 + 1.25}),
+    test::NamedAsPrinted());
 
 }  // namespace
 }  // namespace zumbra

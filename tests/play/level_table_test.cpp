@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "case_name.h"
 #include "play/waves.h"
 
 namespace zumbra {
@@ -14,6 +15,7 @@ struct Case {
   uint8_t dirCount;
   int32_t kindCount;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << "Hits" << c.hits; }
 
 class LevelTable : public ::testing::TestWithParam<Case> {};
 
@@ -35,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(EveryEdge, LevelTable,
                                            Case{110, 7, 3, 8, 3}, Case{144, 7, 3, 8, 3}, Case{145, 8, 3, 8, 3},
                                            Case{184, 8, 3, 8, 3}, Case{185, 9, 4, 8, 3}, Case{229, 9, 4, 8, 3},
                                            Case{230, 10, 5, 8, 3}, Case{100000, 10, 5, 8, 3},
-                                           Case{std::numeric_limits<int32_t>::max(), 10, 5, 8, 3}));
+                                           Case{std::numeric_limits<int32_t>::max(), 10, 5, 8, 3}),
+                         test::NamedAsPrinted());
 
 }  // namespace
 }  // namespace zumbra

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "case_name.h"
 #include "platform/random.h"
 #include "play/waves.h"
 
@@ -15,6 +16,9 @@ struct Corner {
   int32_t w, h;
   double x, y;
 };
+void PrintTo(const Corner& c, std::ostream* os) {
+  *os << "Direction" << int{c.direction} << " on " << c.w << "x" << c.h;
+}
 
 class CornerStart : public ::testing::TestWithParam<Corner> {};
 
@@ -32,7 +36,8 @@ TEST_P(CornerStart, FixedPointDrawsNothing) {
 INSTANTIATE_TEST_SUITE_P(Corners, CornerStart,
                          ::testing::Values(Corner{5, 800, 600, -70, -70}, Corner{6, 800, 600, 800, -70},
                                            Corner{7, 800, 600, 800, 530}, Corner{8, 800, 600, -70, 530},
-                                           Corner{7, 640, 480, 640, 410}, Corner{8, 640, 480, -70, 410}));
+                                           Corner{7, 640, 480, 640, 410}, Corner{8, 640, 480, -70, 410}),
+                         test::NamedAsPrinted());
 
 struct Edge {
   uint8_t direction;
@@ -40,6 +45,7 @@ struct Edge {
   bool randomIsY;       // the random value runs along y (left and right edges)
   int32_t randomBelow;  // the range it is drawn from
 };
+void PrintTo(const Edge& e, std::ostream* os) { *os << "Direction" << int{e.direction}; }
 
 class EdgeStart : public ::testing::TestWithParam<Edge> {};
 
@@ -60,7 +66,8 @@ TEST_P(EdgeStart, OneRandomValueAlongTheEdge) {
 INSTANTIATE_TEST_SUITE_P(Edges, EdgeStart,
                          ::testing::Values(Edge{1, -50, true, 450},  // not -70: nearer than the corners
                                            Edge{2, 800, true, 450}, Edge{3, -70, false, 730},
-                                           Edge{4, 530, false, 730}));  // under the panel
+                                           Edge{4, 530, false, 730}),  // under the panel
+                         test::NamedAsPrinted());
 
 TEST(EdgeStart, StaysWithinTheEdge) {
   RandSeed(3);
