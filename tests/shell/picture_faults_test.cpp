@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "peak_memory.h"
 #include "picture_bombs.h"
 #include "platform/headless/headless_backend.h"
@@ -60,6 +61,7 @@ struct Variant {
   // format.
   std::function<void(const fs::path& file, const std::string& good, const std::string& other)> make;
 };
+void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
 
 const std::vector<Variant>& Variants() {
   static const std::vector<Variant> variants = {
@@ -116,7 +118,11 @@ std::string FirstBox(const fs::path& root) {
   return text;
 }
 
-TEST(PictureFaults, EveryBadPictureStopsTheLoadingWithItsName) {
+// One case for each kind of bad file, each over every picture, so that the kinds run side by side.
+class EveryPicture : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(EveryPicture, ABadOneStopsTheLoadingWithItsName) {
+  const Variant& variant = GetParam();
   std::vector<fs::path> pictures;
   for (const auto& entry : fs::recursive_directory_iterator(ZUMBRA_DATA_DIR)) {
     const fs::path ext = entry.path().extension();
@@ -124,15 +130,15 @@ TEST(PictureFaults, EveryBadPictureStopsTheLoadingWithItsName) {
   }
   ASSERT_GE(pictures.size(), 48u);
   for (const fs::path& picture : pictures) {
-    for (const Variant& variant : Variants()) {
-      BadDataFolder folder(picture, variant);
-      const std::string box = FirstBox(folder.Root());
-      EXPECT_NE(box.find(picture.filename().string()), std::string::npos)
-          << picture << " as " << variant.name << ": " << (box.empty() ? "no box" : box);
-      EXPECT_FALSE(fs::exists(folder.Root() / "data" / "zu3.zu3")) << picture << " as " << variant.name;
-    }
+    BadDataFolder folder(picture, variant);
+    const std::string box = FirstBox(folder.Root());
+    EXPECT_NE(box.find(picture.filename().string()), std::string::npos)
+        << picture << " as " << variant.name << ": " << (box.empty() ? "no box" : box);
+    EXPECT_FALSE(fs::exists(folder.Root() / "data" / "zu3.zu3")) << picture << " as " << variant.name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PictureFaults, EveryPicture, ::testing::ValuesIn(Variants()), test::NamedAsPrinted());
 
 // A whole install of bitmaps that claim huge pictures: the loading stops at the first one it cannot
 // afford, with the program and all its pictures so far within 100 MB. (Such a tree used to take a
