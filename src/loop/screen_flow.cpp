@@ -50,7 +50,7 @@ void DrawPointer(TDXImageList& images, Surface16& surface) {
   }
 }
 
-void FadeStep(const std::function<void()>& button3Click) {
+void FadeStep(const std::function<void()>& switchTo800x600) {
   if (Game.FadeRising == 1 && Game.FadeLevel < FadeFull) Game.FadeLevel += kFadeStep;
   if (Game.FadeRising == 0 && Game.FadeLevel > 0) Game.FadeLevel -= kFadeStep;
   if (Game.FadeLevel != 0) return;
@@ -58,7 +58,7 @@ void FadeStep(const std::function<void()>& button3Click) {
   // request made in play (Escape, the last escape) takes effect without any fade.
   if (RisesOnArrival(Game.NextScreen)) Game.FadeRising = 1;
   // The way into play goes through the 800x600 switch, which acts only when a new game armed it.
-  if (Game.NextScreen == ScreenPlay && Game.NextScreen != Game.CurScreen) button3Click();
+  if (Game.NextScreen == ScreenPlay && Game.NextScreen != Game.CurScreen) switchTo800x600();
   Game.CurScreen = Game.NextScreen;
 }
 

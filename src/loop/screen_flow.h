@@ -18,6 +18,6 @@ void DrawPointer(TDXImageList& images, Surface16& surface);
 
 // One step of the fade, once per tick; at level 0 the requested screen becomes current. The way
 // into play first runs the 800x600 switch it is given.
-void FadeStep(const std::function<void()>& button3Click);
+void FadeStep(const std::function<void()>& switchTo800x600);
 
 }  // namespace zumbra

@@ -8,7 +8,7 @@
 namespace zumbra {
 
 void GameOverStep(TDXImageList& images, Surface16& surface, TForm1& nameEntry,
-                  const std::function<void()>& button4Click) {
+                  const std::function<void()>& backTo640x480) {
   if (Game.Cheated == 0 && Points() > Game.RecordScores[10]) {
     // The menu becomes current before the name entry opens, so the frames that go on behind
     // the entry draw the menu and never come back here.
@@ -18,15 +18,15 @@ void GameOverStep(TDXImageList& images, Surface16& surface, TForm1& nameEntry,
     Game.ModeSwitchArmed = 1;
     nameEntry.Label2.Caption = std::to_string(Points());
     nameEntry.ShowModal();
-    button4Click();
+    backTo640x480();
   }
   DrawPicture(images.FindPicture("gov"), surface, 240, 220, 0);
 }
 
-void GameOverClick(const std::function<void()>& button4Click) {
+void GameOverClick(const std::function<void()>& backTo640x480) {
   RequestScreen(ScreenMenu);
   Game.ModeSwitchArmed = 1;
-  button4Click();
+  backTo640x480();
 }
 
 }  // namespace zumbra

@@ -9,10 +9,10 @@
 
 namespace zumbra {
 
-// Every tick while the game-over screen is current; `button4Click` switches back to 640 x 480.
+// Every tick while the game-over screen is current; at its end the display goes back to 640 x 480.
 void GameOverStep(TDXImageList& images, Surface16& surface, TForm1& nameEntry,
-                  const std::function<void()>& button4Click);
+                  const std::function<void()>& backTo640x480);
 // A press of any button on the game-over screen.
-void GameOverClick(const std::function<void()>& button4Click);
+void GameOverClick(const std::function<void()>& backTo640x480);
 
 }  // namespace zumbra

@@ -16,7 +16,7 @@ struct MenuContext {
   std::string& TypedCode;                 // the main window's hidden Label1
   std::function<void()> CloseMainWindow;  // the last menu item, the close code
   std::function<void()> PlayMusic;        // a new game
-  std::function<void()> Button4Click;     // back to 640x480
+  std::function<void()> BackTo640x480;
   std::function<void(const std::string&)> ShowMessage;
   std::function<void()> OpenConsole;  // the cheat console, modal
 };

@@ -43,7 +43,7 @@ void QuitQuestionClick(MenuContext& menus, int x, int y) {
     case 1:
       RequestScreen(ScreenMenu);
       Game.ModeSwitchArmed = 1;
-      menus.Button4Click();
+      menus.BackTo640x480();
       break;
     case 2:
       RequestScreen(ScreenPlay);

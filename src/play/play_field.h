@@ -15,7 +15,7 @@ struct PlayField {
   TSpriteEngine& Sprites;
   std::function<int32_t()> Width;  // the field's size as it is now (the main window's client area)
   std::function<int32_t()> Height;
-  std::function<void()> SpawnWave;  // the main window's Button2Click
+  std::function<void()> SpawnWave;
   // The sound of a hit ("snd") or a miss ("snd2"), and the jolt both give.
   std::function<void(const char* sound)> Report;
 };
