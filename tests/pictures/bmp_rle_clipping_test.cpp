@@ -1,8 +1,9 @@
 // Run-length streams whose runs and literals claim far more pixels than the row has room for: the
 // part past the right edge is dropped in one step, so the decoder goes through the pixels it keeps
-// and never the ones a stream merely claims. A stream of a few megabytes beside a 1x1 picture
-// once took seconds, one dropped pixel at a time. The decoder's own count of the pixels it went
-// through is checked, not a time: the count is the same on any machine, however busy.
+// and never the ones a stream merely claims. A decoder that drops them one pixel at a time takes
+// seconds over a stream of a few megabytes beside a 1x1 picture. The decoder's own count of the
+// pixels it went through is checked, not a time: the count is the same on any machine, however
+// busy.
 #include <gtest/gtest.h>
 
 #include "bmp_builder.h"

@@ -123,7 +123,8 @@ TEST_F(PictureFile, ContentThatDoesNotMatchTheEndingIsADecodingError) {
 }
 
 // A small file that claims a picture far larger than any the game has: a few bytes must not cost
-// the memory of the picture they claim. (Each used to take some 200 MB and a second.)
+// the memory of the picture they claim. A loader that believes the header takes some 200 MB and a
+// second for each; the test holds each refusal under 16 MB.
 struct Bomb {
   const char* name;
   const char* onDisk;

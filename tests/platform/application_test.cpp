@@ -112,7 +112,7 @@ TEST(Application, ClosingTheMainWindowEndsEveryLoop) {
 }
 
 // An error while taking the next event (the backend, or whoever plays the user) is shown like any
-// other, and the loop goes on. (It used to escape the loop and end the program.)
+// other, and the loop goes on. Fails if the error escapes the loop and ends the program.
 TEST(Application, AnErrorWhileTakingAnEventIsShownAndTheLoopGoesOn) {
   testing::HeadlessApp h;
   int keys = 0;
@@ -128,7 +128,7 @@ TEST(Application, AnErrorWhileTakingAnEventIsShownAndTheLoopGoesOn) {
 }
 
 // A request to quit from outside ends the program at once, whatever dialogs stand open, with the
-// main window's own close. (It used to close only the innermost dialog.)
+// main window's own close. Fails if the request closes only the innermost dialog.
 TEST(Application, AQuitRequestEndsTheProgramThroughEveryOpenDialog) {
   testing::HeadlessApp h;
   TForm dialog(h.app, "Dialog", "Dialog", TForm::Kind::Overlay);

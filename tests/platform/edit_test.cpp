@@ -68,7 +68,7 @@ TEST(EditBox, BackspaceOnTheSelectionClearsIt) {
 }
 
 // The caret shows from the moment the box takes the focus, with its whole text selected or with
-// no text at all; not only after the first key. (It used to wait for a key.)
+// no text at all; not only after the first key. Fails if the caret waits for a key.
 TEST(EditBox, TheCaretShowsAsSoonAsTheBoxHasTheFocus) {
   FontCache fonts;
   for (const char* text : {"", "Вася"}) {

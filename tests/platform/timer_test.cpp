@@ -85,7 +85,8 @@ TEST_F(TimerFixture, ActivationReachesTheTimersHandlers) {
 
 // Between ticks the loop sleeps in the backend until the next tick is due: never faster than the
 // display shows frames, also when a tick draws nothing, and for as long as it takes while the
-// timer is off. (It used to ask for no sleep at all, and the game spun a core.)
+// timer is off. A loop that asks for no sleep spins a core; the waits it asks of the backend
+// show it.
 TEST_F(TimerFixture, TheLoopSleepsUntilTheNextTickIsDue) {
   h.backend.SetFrameInterval(16);
   timer.SetEnabled(true);
@@ -110,8 +111,8 @@ TEST_F(TimerFixture, AnIntervalLongerThanAFrameSetsTheSleep) {
   EXPECT_EQ(h.backend.Waits(), (std::vector<int>{10, 40}));
 }
 
-// A timer that goes leaves nothing of itself in the application's handler lists. (Its handlers
-// used to stay, and the next idle pass called into the freed timer.)
+// A timer that goes leaves nothing of itself in the application's handler lists. A handler left
+// behind has the next idle pass call into the freed timer.
 TEST(TimerLifetime, ATimerGoneLeavesNoHandlerBehind) {
   testing::HeadlessApp h;
   const size_t idle = h.app.OnIdle.Size(), on = h.app.OnActivate.Size(), off = h.app.OnDeactivate.Size();

@@ -122,7 +122,7 @@ TEST(DisplayStart, AWindowWhenFullScreenIsRefused) {
 }
 
 // The box keeps the game's own words; why the display refused goes to standard error, for whoever
-// can mend it. (The reason used to be dropped.)
+// can mend it. Fails if the reason is dropped and only the box is left.
 TEST(DisplayStart, TheDisplaysReasonGoesToStandardError) {
   StartRun run(true);
   ::testing::internal::CaptureStderr();

@@ -141,8 +141,8 @@ TEST_P(EveryPicture, ABadOneStopsTheLoadingWithItsName) {
 INSTANTIATE_TEST_SUITE_P(PictureFaults, EveryPicture, ::testing::ValuesIn(Variants()), test::NamedAsPrinted());
 
 // A whole install of bitmaps that claim huge pictures: the loading stops at the first one it cannot
-// afford, with the program and all its pictures so far within 100 MB. (Such a tree used to take a
-// minute and 11 GB.)
+// afford, with the program and all its pictures so far within 100 MB. A loading that takes every
+// picture such a tree claims spends about a minute and 11 GB on it.
 struct BombTree {
   const char* name;
   std::vector<uint8_t> bitmap;

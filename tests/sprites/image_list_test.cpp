@@ -75,8 +75,8 @@ std::optional<uint16_t> Shown(const TPictureCollectionItem& item) {
 }
 
 // A picture shows from the moment it is loaded, with the display up or not, and across display
-// changes; so does a change of its key. (A picture loaded while the display was up used to stay
-// black until the next display change.)
+// changes; so does a change of its key. Fails if a picture loaded while the display is up stays
+// black until the next display change.
 TEST(PictureList, ThePictureAndItsKeyShowAsSoonAsTheyAreSet) {
   DisplayRig rig;
   TDXImageList list(rig.draw);
