@@ -21,18 +21,18 @@ int ValueLeft(const ReadOutColumn& column, int32_t value) {
   return column.shifts ? column.valueX - 8 * DigitShift(value) : column.valueX;
 }
 
-void DrawReadOut(TCanvas& canvas) {
+void DrawReadOut(TCanvas& canvas, BlendedTextCache& kept) {
   const auto& [points, hits, misses, escaped, level] = kReadOutColumns;
-  if (Game.Cheated == 1) canvas.TextOut(kCheatMarkX, kReadOutLabelY, kCheatMark);
+  if (Game.Cheated == 1) canvas.TextOut(kCheatMarkX, kReadOutLabelY, kCheatMark, kept);
   for (const ReadOutColumn* column : {&hits, &points, &misses, &escaped, &level})
-    canvas.TextOut(column->labelX, kReadOutLabelY, column->label);
+    canvas.TextOut(column->labelX, kReadOutLabelY, column->label, kept);
 
   canvas.Font.Bold = false;
   canvas.Font.SetSize(24);
   const std::pair<const ReadOutColumn*, int32_t> values[] = {
       {&hits, Game.Hits}, {&misses, Game.Misses}, {&points, Points()}, {&escaped, Game.Escaped}, {&level, Game.Level}};
   for (const auto& [column, value] : values)
-    canvas.TextOut(ValueLeft(*column, value), kReadOutValueY, std::to_string(value));
+    canvas.TextOut(ValueLeft(*column, value), kReadOutValueY, std::to_string(value), kept);
 }
 
 }  // namespace zumbra

@@ -5,6 +5,7 @@
 
 namespace zumbra {
 
+class BlendedTextCache;
 class TCanvas;
 
 // One counter of the read-out: its label, and beneath it the value.
@@ -34,7 +35,8 @@ int32_t DigitShift(int32_t value);
 int ValueLeft(const ReadOutColumn& column, int32_t value);
 
 // Writes the read-out on a canvas already set to clear brush, black, 12 pt bold "Times New Roman";
-// leaves it at 24 pt plain.
-void DrawReadOut(TCanvas& canvas);
+// leaves it at 24 pt plain. The panel under the read-out stays as it is from frame to frame, so
+// each text is kept blended in `kept` until its value changes.
+void DrawReadOut(TCanvas& canvas, BlendedTextCache& kept);
 
 }  // namespace zumbra

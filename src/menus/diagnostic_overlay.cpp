@@ -7,7 +7,7 @@
 
 namespace zumbra {
 
-void DrawDiagnosticOverlay(TCanvas& canvas, int frameRate, const TSpriteEngine& engine) {
+void DrawDiagnosticOverlay(TCanvas& canvas, int frameRate, const TSpriteEngine& engine, BlendedTextCache& kept) {
   // Face and boldness stay as the text steps before left them.
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Font.Color = clWhite;
@@ -17,7 +17,7 @@ void DrawDiagnosticOverlay(TCanvas& canvas, int frameRate, const TSpriteEngine& 
   static_assert(std::size(figures) == std::size(kOverlayLines));
   for (size_t i = 0; i < std::size(figures); ++i) {
     const OverlayLine& line = kOverlayLines[i];
-    canvas.TextOut(line.x, line.y, line.label + std::to_string(figures[i]));
+    canvas.TextOut(line.x, line.y, line.label + std::to_string(figures[i]), kept);
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/blended_text_cache.h"
 #include "platform/canvas.h"
 #include "platform/sprites.h"
 
@@ -19,7 +20,8 @@ inline constexpr OverlayLine kOverlayLines[] = {
 };
 
 // Timing, sprite and target figures in white in the top-left corner, on every screen, while the
-// diagnostic code is on.
-void DrawDiagnosticOverlay(TCanvas& canvas, int frameRate, const TSpriteEngine& engine);
+// diagnostic code is on. The figures seldom change from one frame to the next: each line is kept
+// blended in `kept` while it and what lies under it stay the same.
+void DrawDiagnosticOverlay(TCanvas& canvas, int frameRate, const TSpriteEngine& engine, BlendedTextCache& kept);
 
 }  // namespace zumbra

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/blended_text_cache.h"
+
 namespace zumbra {
 
 void BlendMask(Surface16& surface, int x, int y, const TextMask& mask, TColor colour) {
@@ -28,7 +30,11 @@ void BlendMask(Surface16& surface, int x, int y, const TextMask& mask, TColor co
   }
 }
 
-void TCanvas::TextOut(int x, int y, const std::string& utf8) {
+void TCanvas::TextOut(int x, int y, const std::string& utf8) { Write(x, y, utf8, nullptr); }
+
+void TCanvas::TextOut(int x, int y, const std::string& utf8, BlendedTextCache& kept) { Write(x, y, utf8, &kept); }
+
+void TCanvas::Write(int x, int y, const std::string& utf8, BlendedTextCache* kept) {
   if (!target_) return;
   // Only what can show is measured and rasterised: a text of any length costs what fits on the
   // surface, and no long rendered string is much wider than the surface. Short texts (all the
@@ -48,7 +54,10 @@ void TCanvas::TextOut(int x, int y, const std::string& utf8) {
     fonts_.Measure(key, shown, w, h);
     FillRect(x, y, x + w, y + h);
   }
-  BlendMask(*target_, x, y, mask, Font.Color);
+  if (kept)
+    kept->Blend(*target_, x, y, mask, Font.Color);
+  else
+    BlendMask(*target_, x, y, mask, Font.Color);
 }
 
 int TCanvas::TextWidth(const std::string& utf8) {

@@ -8,6 +8,8 @@
 
 namespace zumbra {
 
+class BlendedTextCache;
+
 enum class TBrushStyle { bsSolid, bsClear };
 
 struct TFont {
@@ -41,12 +43,17 @@ class TCanvas {
   TBrush Brush;
 
   void TextOut(int x, int y, const std::string& utf8);
+  // The same text, the same pixels; a text written again where nothing changed is copied back
+  // from `kept` rather than blended anew.
+  void TextOut(int x, int y, const std::string& utf8, BlendedTextCache& kept);
   int TextWidth(const std::string& utf8);
   int TextHeight(const std::string& utf8);
   // Fills a rectangle (right and bottom exclusive) with the brush colour.
   void FillRect(int left, int top, int right, int bottom);
 
  private:
+  void Write(int x, int y, const std::string& utf8, BlendedTextCache* kept);
+
   FontCache& fonts_;
   Surface16* target_;
 };

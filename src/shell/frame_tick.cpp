@@ -59,8 +59,8 @@ void TMainForm::DXTimerTimer(int32_t lagCount) {
   canvas.Font.SetSize(12);
   canvas.Font.Bold = true;
   canvas.Font.Name = "Times New Roman";
-  if (Game.CurScreen == ScreenPlay || Game.CurScreen == ScreenQuitAsk) DrawReadOut(canvas);
-  if (Game.CheatMode == 1) DrawDiagnosticOverlay(canvas, DXTimer.MeasuredFrameRate(), DXSpriteEngine.Engine);
+  if (Game.CurScreen == ScreenPlay || Game.CurScreen == ScreenQuitAsk) DrawReadOut(canvas, KeptTexts);
+  if (Game.CheatMode == 1) DrawDiagnosticOverlay(canvas, DXTimer.MeasuredFrameRate(), DXSpriteEngine.Engine, KeptTexts);
   DXDraw.ReleaseCanvas();
 
   DrawPointer(ImageList, DXDraw.Surface());

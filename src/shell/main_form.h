@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "menus/menu_context.h"
+#include "platform/blended_text_cache.h"
 #include "platform/controls.h"
 #include "platform/dx_draw.h"
 #include "platform/dx_input.h"
@@ -49,6 +50,9 @@ class TMainForm : public TForm {
   // What the menus and dialogs reach through. The program fills in the console's opening once
   // the console exists.
   MenuContext Menus;
+  // The read-out's and the overlay's texts as last blended, copied back while nothing under them
+  // changed.
+  BlendedTextCache KeptTexts;
 
   // Handlers.
   void FormCreate();
