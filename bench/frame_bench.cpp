@@ -1,14 +1,24 @@
-// One whole frame tick on the headless backend, beside the floor any frame costs: clearing an
-// 800x600 16-bit frame and copying it once.
+// One whole frame tick, beside the floor any frame costs: clearing an 800x600 16-bit frame and
+// copying it once. The frames are the game's own work, up to handing the finished picture to the
+// backend; what showing it costs is the real backend's, measured on its own (PresentOnSdl). After
+// the benchmarks each frame's cost is printed as a multiple of the floor from the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "loop/game_state.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/random.h"
+#include "platform/sdl/sdl_backend.h"
 #include "play/impact_effects.h"
 #include "play/targets.h"
 #include "play/waves.h"
@@ -19,9 +29,17 @@ namespace {
 
 using namespace zumbra;
 
+// The headless backend without its copy of each presented frame: the tests need that copy to read
+// pixels from, a frame's cost does not include it.
+class CountingBackend : public HeadlessBackend {
+ public:
+  void Present(NativeWindow /*window*/, const Surface16& /*frame*/) override { ++presents; }
+  int presents = 0;
+};
+
 // A program with its display up at the given size, the way the first activation leaves it.
 struct RunningProgram {
-  HeadlessBackend backend;
+  CountingBackend backend;
   Program program{backend};
   RunningProgram(int width, int height) {
     // The data folder sits beside the built game; the program finds it from there.
@@ -141,6 +159,44 @@ void RecordingAFrame(benchmark::State& state) {
 }
 BENCHMARK(RecordingAFrame);
 
+// Showing an 800x600 frame through the real backend: the upload into SDL's texture and the
+// present, on SDL's offscreen (or dummy) video driver unless another is asked for. Each frame
+// differs from the last by a pixel, as the backend skips a frame the window already shows.
+void PresentOnSdl(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::vector<std::string> drivers = {"offscreen", "dummy"};
+  if (const char* asked = std::getenv("SDL_VIDEODRIVER")) drivers = {asked};
+  std::unique_ptr<SdlBackend> backend;
+  std::string why;
+  for (const std::string& driver : drivers) {
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    try {
+      backend = std::make_unique<SdlBackend>();
+      break;
+    } catch (const std::exception& e) {
+      why = e.what();
+    }
+  }
+  if (!backend) return state.SkipWithError(("no SDL display: " + why).c_str());
+  WindowConfig config;
+  config.clientWidth = 800;
+  config.clientHeight = 600;
+  NativeWindow window = 0;
+  try {
+    window = backend->OpenWindow(config);
+  } catch (const std::exception& e) {
+    return state.SkipWithError((std::string("no SDL window: ") + e.what()).c_str());
+  }
+  Surface16 frame(800, 600);
+  uint16_t marker = 0;
+  for (auto _ : state) {
+    frame.Set(0, 0, ++marker);
+    backend->Present(window, frame);
+  }
+  backend->CloseWindow(window);
+}
+BENCHMARK(PresentOnSdl);
+
 void MemoryFloorClearAndCopy800x600(benchmark::State& state) {
   std::vector<uint16_t> frame(800 * 600), shown(800 * 600);
   for (auto _ : state) {
@@ -152,6 +208,64 @@ void MemoryFloorClearAndCopy800x600(benchmark::State& state) {
 }
 BENCHMARK(MemoryFloorClearAndCopy800x600);
 
+constexpr const char* kFloor = "MemoryFloorClearAndCopy800x600";
+constexpr const char* kFrames[] = {"FrameTick", "MenuAtFullReveal", "PlayFrameAtLevel10"};
+
+// The reporter the options ask for, passing every run on, and keeping each benchmark's mean CPU
+// time per iteration so that the frames can be set beside the floor once all have run.
+class RatioReporter : public benchmark::BenchmarkReporter {
+ public:
+  RatioReporter() : shown_(benchmark::CreateDefaultDisplayReporter()) {}
+
+  bool ReportContext(const Context& context) override { return shown_->ReportContext(context); }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+      Mean& mean = means_[run.run_name.str()];
+      mean.sum += run.GetAdjustedCPUTime();
+      ++mean.count;
+    }
+    shown_->ReportRuns(runs);
+  }
+  void Finalize() override { shown_->Finalize(); }
+
+  // "PlayFrameAtLevel10: 1.9x the floor; ..." for each frame that ran beside the floor: after the
+  // table on the console, on the error stream when the output is JSON or CSV for a program to read.
+  void PrintRatios() const {
+    const auto floor = means_.find(kFloor);
+    if (floor == means_.end()) return;
+    std::string line;
+    for (const auto& [name, mean] : means_) {
+      if (std::none_of(std::begin(kFrames), std::end(kFrames),
+                       [&](const char* frame) { return name.starts_with(frame); }))
+        continue;
+      char ratio[32];
+      std::snprintf(ratio, sizeof ratio, "%.2fx", mean.Value() / floor->second.Value());
+      line += (line.empty() ? "" : "; ") + name + ": " + ratio + " the floor";
+    }
+    if (line.empty()) return;
+    std::ostream& out = dynamic_cast<benchmark::ConsoleReporter*>(shown_.get()) ? std::cout : std::cerr;
+    out << line << " (CPU time, this run)\n";
+  }
+
+ private:
+  struct Mean {
+    double sum = 0;
+    int count = 0;
+    double Value() const { return sum / count; }
+  };
+  std::unique_ptr<benchmark::BenchmarkReporter> shown_;
+  std::map<std::string, Mean> means_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}
