@@ -236,8 +236,9 @@ class RatioReporter : public benchmark::BenchmarkReporter {
     if (floor == means_.end()) return;
     std::string line;
     for (const auto& [name, mean] : means_) {
+      const std::string& run = name;  // clang 14 lambdas cannot take a structured binding
       if (std::none_of(std::begin(kFrames), std::end(kFrames),
-                       [&](const char* frame) { return name.starts_with(frame); }))
+                       [&run](const char* frame) { return run.starts_with(frame); }))
         continue;
       char ratio[32];
       std::snprintf(ratio, sizeof ratio, "%.2fx", mean.Value() / floor->second.Value());
