@@ -31,15 +31,14 @@ using namespace zumbra;
 
 // The headless backend without its copy of each presented frame: the tests need that copy to read
 // pixels from, a frame's cost does not include it.
-class CountingBackend : public HeadlessBackend {
+class FrameDroppingBackend : public HeadlessBackend {
  public:
-  void Present(NativeWindow /*window*/, const Surface16& /*frame*/) override { ++presents; }
-  int presents = 0;
+  void Present(NativeWindow /*window*/, const Surface16& /*frame*/) override {}
 };
 
 // A program with its display up at the given size, the way the first activation leaves it.
 struct RunningProgram {
-  CountingBackend backend;
+  FrameDroppingBackend backend;
   Program program{backend};
   RunningProgram(int width, int height) {
     // The data folder sits beside the built game; the program finds it from there.
