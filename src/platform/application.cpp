@@ -88,8 +88,15 @@ int Application::ShowModal(TForm& form) {
   form.ModalResult = mrNone;
   form.modal_ = true;
   modalStack_.push_back(&form);
+  // The form comes into view with its first whole paint: what its activation sets up (the name
+  // entry's picture and the place it names) is in the first frame that shows it, never a frame
+  // later over a bare form.
+  const TForm* outer = opening_;
+  opening_ = &form;
   form.Show();
   Guarded([&] { form.Activate(); });
+  opening_ = outer;
+  form.Repaint();
   // However the form is closed (its own code, Enter, the window system), its close handler runs
   // and may keep it open.
   for (;;) {
@@ -219,7 +226,7 @@ std::vector<TForm*> Application::OverlaysOver(const TForm& window) const {
   for (TForm* form : forms_)
     if (form->FormKind() == TForm::Kind::Overlay && form->Visible() && !form->modal_) overlays.push_back(form);
   for (TForm* form : modalStack_)
-    if (form->FormKind() == TForm::Kind::Overlay) overlays.push_back(form);
+    if (form->FormKind() == TForm::Kind::Overlay && form != opening_) overlays.push_back(form);
   return overlays;
 }
 

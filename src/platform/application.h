@@ -93,6 +93,7 @@ class Application {
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
   std::vector<TForm*> modalStack_;
+  const TForm* opening_ = nullptr;  // a modal form between coming up and its activation
   std::vector<const TMessageForm*> messageBoxes_;
   int messageBoxCount_ = 0;
   bool terminated_ = false;

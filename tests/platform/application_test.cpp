@@ -87,6 +87,35 @@ TEST(Application, AModalFormRunsANestedLoopWhoseIdlePassesStillTick) {
   EXPECT_EQ(activations, 2);
 }
 
+// A modal overlay is first shown as its activation paints it (the name entry with its picture and
+// its place). Fails if one frame shows it as it was before its activation, over the window.
+TEST(Application, AModalOverlayComesIntoViewWhollyPainted) {
+  testing::HeadlessApp h;
+  h.main.SetClientWidth(200);
+  h.main.SetClientHeight(100);
+  h.main.Color = clBlack;
+  h.main.Show();
+  TForm dialog(h.app, "Dialog", "Dialog", TForm::Kind::Overlay);
+  dialog.SetClientWidth(100);
+  dialog.SetClientHeight(50);
+  constexpr TColor kBare = 0x0000FF, kPainted = 0x00FF00;
+  dialog.Color = kBare;
+  auto centre = [&] { return h.backend.FindWindow(h.main.Native())->frame.At(100, 50); };
+  uint16_t duringActivation = 1, afterwards = 1;
+  dialog.OnActivate = [&] {
+    duringActivation = centre();
+    dialog.Color = kPainted;
+  };
+  h.Do([&] { dialog.ShowModal(); });
+  h.Do([&] {
+    afterwards = centre();
+    dialog.ModalResult = mrOk;
+  });
+  h.app.Run();
+  EXPECT_EQ(duringActivation, ColorTo565(clBlack));
+  EXPECT_EQ(afterwards, ColorTo565(kPainted));
+}
+
 TEST(Application, ClosingTheMainWindowEndsEveryLoop) {
   testing::HeadlessApp h;
   TForm dialog(h.app, "Dialog", "Dialog", TForm::Kind::Overlay);

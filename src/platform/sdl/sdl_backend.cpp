@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,17 @@ namespace {
 
 constexpr int kDefaultRefreshHz = 60;  // where the display does not say
 
+// With ZUMBRA_START_TIMES set, the moments of the start go to standard error as seconds since
+// 1970, for scripts/start-up to set against the moment it started the game.
+bool startTimes = false;
+void StartTime(const std::string& what) {
+  if (!startTimes) return;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto us = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+  std::fprintf(stderr, "zumbra3: start: %lld.%06lld %s\n", static_cast<long long>(us / 1000000),
+               static_cast<long long>(us % 1000000), what.c_str());
+}
+
 }  // namespace
 
 std::filesystem::path ProgramFolder() {
@@ -29,7 +41,11 @@ std::filesystem::path ProgramFolder() {
 }
 
 SdlBackend::SdlBackend() {
+  startTimes = SDL_getenv("ZUMBRA_START_TIMES") != nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // A window's own pixels, where we write them, go straight to the window system, not through
+  // a renderer of SDL's.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     throw std::runtime_error(std::string("Cannot start the display: ") + SDL_GetError());
@@ -46,10 +62,13 @@ SdlBackend::SdlBackend() {
   const int hz =
       SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshHz;
   frameIntervalMs_ = 1000 / hz;
+  StartTime("display");
   hangUp_ = std::make_unique<SdlHangUp>();
   audio_ = std::make_unique<SdlAudio>();
+  StartTime("sound");
   haptic_ = std::make_unique<SdlHaptic>();
   SDL_StartTextInput();
+  StartTime("input");
 }
 
 SdlBackend::~SdlBackend() {
@@ -89,6 +108,7 @@ NativeWindow SdlBackend::OpenWindow(const WindowConfig& config) {
   if (icon_) window->SetIcon(icon_);
   windows_[id] = std::move(window);
   UpdateCursor();
+  StartTime("window open: " + config.caption);
   return id;
 }
 
@@ -121,7 +141,11 @@ void SdlBackend::UpdateCursor() {
 }
 
 void SdlBackend::Present(NativeWindow id, const Surface16& frame) {
-  if (SdlWindow* w = Find(id)) w->Present(frame);
+  SdlWindow* w = Find(id);
+  if (!w) return;
+  w->Present(frame);
+  if (startTimes && w->Config().visible && firstFrames_.insert(id).second)
+    StartTime("first frame: " + w->Config().caption);
 }
 
 void SdlBackend::Translate(const SDL_Event& sdl) {

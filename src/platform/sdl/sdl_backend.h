@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/backend.h"
 
@@ -60,6 +61,7 @@ class SdlBackend : public Backend {
   std::map<NativeWindow, std::unique_ptr<SdlWindow>> windows_;
   NativeWindow nextWindow_ = 1;
   std::deque<Event> pending_;
+  std::set<NativeWindow> firstFrames_;  // the windows whose first frame was shown
   int frameIntervalMs_ = 16;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlHaptic> haptic_;

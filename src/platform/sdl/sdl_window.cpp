@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -13,23 +15,68 @@ constexpr int kCentred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
 int WindowLeft(const WindowConfig& config) { return config.centred ? kCentred : config.left; }
 int WindowTop(const WindowConfig& config) { return config.centred ? kCentred : config.top; }
 
+// Whether a graphics driver may draw for us. Without a render device (no /dev/dri render node,
+// no NVIDIA device) OpenGL under X or Wayland can only be Mesa's software rasteriser, whose every
+// frame costs the processor more than writing the window's pixels ourselves, and whose start
+// costs a second. ZUMBRA_PRESENT=renderer or =window chooses for the curious.
+bool GraphicsDriverLikely() {
+  if (const char* choice = SDL_getenv("ZUMBRA_PRESENT")) return std::strcmp(choice, "window") != 0;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "x11" && driver != "wayland") return true;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+// Whether the renderer draws on the processor: SDL's own software renderer, or OpenGL done by
+// Mesa in software (a display without a graphics driver, Xvfb, some remote desktops).
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!info.name || std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (std::strstr(name, software)) return true;
+  return false;
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowConfig& config) : config_(config) {
+  // Hidden until the first frame is ready for it.
   uint32_t flags = SDL_WINDOW_HIDDEN;
   if (config.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (!config.bordered) flags |= SDL_WINDOW_BORDERLESS;
   window_ = SDL_CreateWindow(config.caption.c_str(), WindowLeft(config), WindowTop(config), config.clientWidth,
                              config.clientHeight, flags);
   if (!window_) throw std::runtime_error(SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    const std::string reason = SDL_GetError();
-    SDL_DestroyWindow(window_);
-    throw std::runtime_error(reason);
+  if (GraphicsDriverLikely()) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ && DrawsInSoftware(renderer_) && SurfacePresenter::Supports(window_)) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    } else if (!renderer_) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
   }
-  if (config.visible) SDL_ShowWindow(window_);
+  if (!renderer_) {
+    if (SurfacePresenter::Supports(window_)) {
+      surface_ = std::make_unique<SurfacePresenter>();
+    } else {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      if (!renderer_) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error(reason);
+      }
+    }
+  }
 }
 
 SdlWindow::~SdlWindow() {
@@ -45,6 +92,7 @@ void SdlWindow::Configure(const WindowConfig& config) {
     if (SDL_SetWindowFullscreen(window_, config.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
       throw std::runtime_error(SDL_GetError());
   }
+  bool placed = false;
   if (!config.fullScreen) {
     if (config.bordered != was.bordered) SDL_SetWindowBordered(window_, config.bordered ? SDL_TRUE : SDL_FALSE);
     const bool resized = config.clientWidth != was.clientWidth || config.clientHeight != was.clientHeight;
@@ -53,55 +101,106 @@ void SdlWindow::Configure(const WindowConfig& config) {
     if (resized || config.fullScreen != was.fullScreen || config.centred != was.centred || config.left != was.left ||
         config.top != was.top) {
       SDL_SetWindowPosition(window_, WindowLeft(config), WindowTop(config));
+      placed = true;
     }
   }
-  if (config.visible != was.visible) {
-    if (config.visible) {
-      SDL_ShowWindow(window_);
-      SDL_RaiseWindow(window_);
-    } else {
-      SDL_HideWindow(window_);
-    }
+  // Coming into view waits for the next frame; going out of it is at once.
+  if (!config.visible && inView_) {
+    SDL_HideWindow(window_);
+    inView_ = false;
   }
   was = config;
+  onScreenLost_ = true;
+  if (placed && inView_) FitToDesktop();
+}
+
+void SdlWindow::ShowNow() {
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  inView_ = true;
+  onScreenLost_ = true;
+  if (!config_.fullScreen) FitToDesktop();
+}
+
+void SdlWindow::FitToDesktop() {
+  // The window manager tells the borders once the window is in view.
+  SDL_PumpEvents();
+  Borders borders;
+  if (config_.bordered &&
+      SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+    borders = {};
+  SDL_Rect usable{0, 0, 0, 0};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  const Extent wanted{config_.clientWidth, config_.clientHeight};
+  const Extent fit = zumbra::FitToDesktop(wanted, {usable.w, usable.h}, borders);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (fit == wanted && Extent{w, h} == wanted) return;
+  SDL_SetWindowSize(window_, fit.width, fit.height);
+  if (config_.centred) {
+    SDL_SetWindowPosition(window_, CentredClientStart(usable.x, usable.w, fit.width, borders.left, borders.right),
+                          CentredClientStart(usable.y, usable.h, fit.height, borders.top, borders.bottom));
+  }
   onScreenLost_ = true;
 }
 
 void SdlWindow::Present(const Surface16& frame) {
   if (frame.Empty()) return;
-  if (!onScreenLost_ && frame == onScreen_) return;
+  const bool showing = config_.visible && !inView_;
+  if (!showing && !onScreenLost_ && frame == onScreen_) return;
+  if (showing) ShowNow();
   // A window that cannot show frames says so once, not sixty times a second.
   auto fail = [this](const char* what) {
     if (presentFailed_) return;
     presentFailed_ = true;
     throw std::runtime_error(std::string("Cannot show the picture: ") + what + ": " + SDL_GetError());
   };
-  if (!texture_ || textureWidth_ != frame.Width() || textureHeight_ != frame.Height()) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    textureWidth_ = textureHeight_ = 0;
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, frame.Width(),
-                                 frame.Height());
-    if (!texture_) return fail("no texture");
-    textureWidth_ = frame.Width();
-    textureHeight_ = frame.Height();
-  }
-  if (SDL_UpdateTexture(texture_, nullptr, frame.Data(), frame.Width() * 2) != 0) return fail("texture update");
-  int ow = 0, oh = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return fail("renderer size");
-  // Keep the frame's shape: scale it to fit and centre it, black bars beside or above it.
-  const double scale = std::min(static_cast<double>(ow) / frame.Width(), static_cast<double>(oh) / frame.Height());
-  const int dw = static_cast<int>(std::lround(frame.Width() * scale));
-  const int dh = static_cast<int>(std::lround(frame.Height() * scale));
-  shown_ = {(ow - dw) / 2, (oh - dh) / 2, dw, dh};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  if (SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, texture_, nullptr, &shown_) != 0)
+  if (surface_) {
+    const bool sameSize = frame.Width() == onScreen_.Width() && frame.Height() == onScreen_.Height();
+    if (!surface_->Present(window_, frame, onScreenLost_ || !sameSize ? nullptr : &onScreen_)) return fail("drawing");
+    const Placement& p = surface_->Shown();
+    shown_ = {p.x, p.y, p.width, p.height};
+  } else if (!PresentThroughRenderer(frame)) {
     return fail("drawing");
-  // Where the display has a vertical blank this waits for it; the frame timer paces the rest.
-  SDL_RenderPresent(renderer_);
+  }
+  frameWidth_ = frame.Width();
+  frameHeight_ = frame.Height();
   presentFailed_ = false;
   onScreen_ = frame;
   onScreenLost_ = false;
   ConfinePointer();
+}
+
+bool SdlWindow::PresentThroughRenderer(const Surface16& frame) {
+  if (!texture_ || frameWidth_ != frame.Width() || frameHeight_ != frame.Height()) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    frameWidth_ = frameHeight_ = 0;
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, frame.Width(),
+                                 frame.Height());
+    if (!texture_) return false;
+  }
+  if (SDL_UpdateTexture(texture_, nullptr, frame.Data(), frame.Width() * 2) != 0) return false;
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) return false;
+  // Keep the frame's shape: scale it to fit and centre it, black bars beside or above it.
+  const Placement p = Letterbox({frame.Width(), frame.Height()}, {ow, oh});
+  shown_ = {p.x, p.y, p.width, p.height};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, texture_, nullptr, &shown_) != 0) return false;
+  // Where the display has a vertical blank this waits for it; the frame timer paces the rest.
+  SDL_RenderPresent(renderer_);
+  return true;
+}
+
+void SdlWindow::OutputSize(int& width, int& height) const {
+  width = height = 0;
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+  } else if (surface_) {
+    width = surface_->Output().width;
+    height = surface_->Output().height;
+  }
 }
 
 void SdlWindow::ConfinePointer() {
@@ -111,7 +210,7 @@ void SdlWindow::ConfinePointer() {
   if (config_.fullScreen && shown_.w > 0 && shown_.h > 0) {
     int winW = 0, winH = 0, outW = 0, outH = 0;
     SDL_GetWindowSize(window_, &winW, &winH);
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    OutputSize(outW, outH);
     if (outW > 0 && outH > 0) {
       const int left = static_cast<int>(std::ceil(static_cast<double>(shown_.x) * winW / outW));
       const int top = static_cast<int>(std::ceil(static_cast<double>(shown_.y) * winH / outH));
@@ -126,20 +225,20 @@ void SdlWindow::ConfinePointer() {
 }
 
 void SdlWindow::MapMouse(int wx, int wy, int& x, int& y) const {
-  // Window points to renderer pixels (they differ on high-density displays), then through the
+  // Window points to output pixels (they differ on high-density displays), then through the
   // letterbox to frame pixels.
   int winW = 0, winH = 0, outW = 0, outH = 0;
   SDL_GetWindowSize(window_, &winW, &winH);
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  double px = winW > 0 ? wx * static_cast<double>(outW) / winW : wx;
-  double py = winH > 0 ? wy * static_cast<double>(outH) / winH : wy;
-  if (shown_.w <= 0 || shown_.h <= 0 || textureWidth_ <= 0) {
+  OutputSize(outW, outH);
+  double px = winW > 0 && outW > 0 ? wx * static_cast<double>(outW) / winW : wx;
+  double py = winH > 0 && outH > 0 ? wy * static_cast<double>(outH) / winH : wy;
+  if (shown_.w <= 0 || shown_.h <= 0 || frameWidth_ <= 0) {
     x = wx;
     y = wy;
     return;
   }
-  x = static_cast<int>(std::floor((px - shown_.x) * textureWidth_ / shown_.w));
-  y = static_cast<int>(std::floor((py - shown_.y) * textureHeight_ / shown_.h));
+  x = static_cast<int>(std::floor((px - shown_.x) * frameWidth_ / shown_.w));
+  y = static_cast<int>(std::floor((py - shown_.y) * frameHeight_ / shown_.h));
 }
 
 }  // namespace zumbra

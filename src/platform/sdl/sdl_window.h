@@ -1,10 +1,16 @@
 #pragma once
-// One window of the SDL backend: an SDL window with its renderer and the streaming texture the
-// frames go through. Full screen is the desktop's; the frame is letterboxed in it, and the pointer
-// kept on the picture. Only the SDL backend's own files include this.
+// One window of the SDL backend: an SDL window and the way its frames reach it, either a renderer
+// with the streaming texture the frames go through, or the window's own pixels where the drawing
+// is the processor's anyway. Full screen is the desktop's; the frame is letterboxed in it, and the
+// pointer kept on the picture. A window too large for the desktop is made smaller, the frame
+// scaled into it. A window comes into view with its first frame, never bare. Only the SDL
+// backend's own files include this.
 #include <SDL.h>
 
+#include <memory>
+
 #include "platform/backend.h"
+#include "platform/sdl/sdl_surface_present.h"
 
 namespace zumbra {
 
@@ -29,16 +35,24 @@ class SdlWindow {
 
  private:
   void ConfinePointer();
+  bool PresentThroughRenderer(const Surface16& frame);
+  // The size of the window's pixels, as the frame was last drawn into them.
+  void OutputSize(int& width, int& height) const;
+  // Brings the window into view, fitted to the desktop; the frame follows at once.
+  void ShowNow();
+  void FitToDesktop();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SurfacePresenter> surface_;  // set where frames go to the window's own pixels
   SDL_Texture* texture_ = nullptr;
-  int textureWidth_ = 0;
-  int textureHeight_ = 0;
+  int frameWidth_ = 0;  // the size of the frame on screen
+  int frameHeight_ = 0;
   WindowConfig config_;
   SDL_Rect shown_{0, 0, 0, 0};     // where the frame lands in the window, letterboxed
   SDL_Rect confined_{0, 0, 0, 0};  // where the pointer is held, in window points (none: 0 x 0)
   bool presentFailed_ = false;     // the last present failed, and said so
+  bool inView_ = false;            // the window system shows the window
   // The frame on screen. The same frame again is not drawn again (a still menu costs nothing),
   // unless the window system lost what the window showed.
   Surface16 onScreen_;
