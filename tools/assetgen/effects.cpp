@@ -3,6 +3,7 @@
 // bullet whining off into the distance.
 #include <algorithm>
 
+#include "loudness.h"
 #include "synth.h"
 
 namespace zumbra::assetgen {
@@ -17,13 +18,6 @@ void FadeTail(std::vector<double>& samples, double seconds) {
   const auto n = static_cast<size_t>(seconds * kRate);
   for (size_t i = 0; i < n && i < samples.size(); ++i)
     samples[samples.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(n);
-}
-
-void Normalize(std::vector<double>& samples, double peak) {
-  double top = 0;
-  for (double s : samples) top = std::max(top, std::abs(s));
-  if (top > 0)
-    for (double& s : samples) s *= peak / top;
 }
 
 // A small bell: a few inharmonic partials, the higher ones dying sooner.
@@ -68,7 +62,7 @@ std::vector<double> SynthesizeHit() {
     if (t >= last) chime += 0.35 * std::sin(kTwoPi * NoteHz(88) * 1.004 * (t - last)) * Strike(t - last, 0.01, 0.5);
     out[i] = 0.75 * thump + 0.55 * splat + 0.5 * chime;
   }
-  Normalize(out, 0.92);
+  NormalizeLoudness(out, kEffectRate, kHitLoudness, kPeakKnee, kPeakCeiling);
   FadeTail(out, 0.15);
   return out;
 }
@@ -101,7 +95,7 @@ std::vector<double> SynthesizeMiss() {
     }
     out[i] = 0.8 * crack + 0.7 * body + 0.6 * boom + 0.45 * whine;
   }
-  Normalize(out, 0.95);
+  NormalizeLoudness(out, kEffectRate, kMissLoudness, kPeakKnee, kPeakCeiling);
   FadeTail(out, 0.08);
   return out;
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "loudness.h"
 #include "synth.h"
 
 namespace zumbra::assetgen {
@@ -297,11 +298,8 @@ std::vector<double> SynthesizeMusic() {
     double sum = 0.26 * mix[i] + 0.34 * bass.Samples()[i] + 0.07 * arp.Samples()[i] + 0.55 * drums.Samples()[i];
     mix[i] = std::tanh(1.3 * sum);
   }
-  double peak = 0;
-  for (double s : mix) peak = std::max(peak, std::abs(s));
-  // Written at full range, a hair under the top, like any music file; the mixer plays it well
-  // under the effects.
-  for (double& s : mix) s *= 0.89 / peak;
+  // Written at its loudness; the mixer plays it well under the effects.
+  NormalizeLoudness(mix, kMusicRate, kMusicLoudness, kPeakKnee, kPeakCeiling);
   return mix;
 }
 

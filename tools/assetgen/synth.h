@@ -81,6 +81,14 @@ std::vector<uint8_t> MakeWave(int channels, int sampleRate, int bitsPerSample, c
 
 // The two effects: 36432 and 16542 samples at 22050 Hz, values in [-1, 1].
 inline constexpr int kEffectRate = 22050;
+// How loud each sound is written, in LUFS of its one channel: the hit is the prize and the loudest;
+// the miss, short and dry, a little under it; the music as loud as the hit in its file, the mixer
+// setting it under the effects. Peaks the level lifts over 0.7 of full scale are bent under 0.95.
+inline constexpr double kHitLoudness = -15;
+inline constexpr double kMissLoudness = -17;
+inline constexpr double kMusicLoudness = -14;
+inline constexpr double kPeakKnee = 0.7;
+inline constexpr double kPeakCeiling = 0.95;
 std::vector<double> SynthesizeHit();
 std::vector<double> SynthesizeMiss();
 

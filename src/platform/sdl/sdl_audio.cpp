@@ -12,8 +12,15 @@
 
 #include "platform/log.h"
 #include "platform/mixer_volumes.h"
+#include "platform/soft_limiter.h"
 
 namespace zumbra {
+
+struct SdlAudio::FinalMix {
+  SoftLimiter limiter;
+  int channels;
+};
+
 namespace {
 
 static_assert(kMixerVolumeSteps == MIX_MAX_VOLUME);
@@ -64,6 +71,14 @@ std::string OpenDevice() {
   return {};
 }
 
+// The mixer's post-mix hook: the final stage on the finished mix, on the audio thread. The stage
+// is the backend's own and lives as long as the device is open.
+void LimitFinalMix(void* stage, Uint8* stream, int bytes) {
+  auto& finalMix = *static_cast<SdlAudio::FinalMix*>(stage);
+  auto* samples = reinterpret_cast<int16_t*>(stream);
+  finalMix.limiter.Process({samples, static_cast<size_t>(bytes) / sizeof(int16_t)}, finalMix.channels);
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -76,11 +91,25 @@ SdlAudio::SdlAudio() {
     Mix_AllocateChannels(16);
     Mix_VolumeMusic(kMusicVolume);
     Mix_HookMusicFinished(OnMusicFinished);
+    HookFinalMix();
   }
+}
+
+void SdlAudio::HookFinalMix() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  // The mixer hands the hook the device's own samples: the limiter reads 16-bit ones.
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels <= 0) {
+    LogLine("the sound device plays another sample format; playing it without the final limiter");
+    return;
+  }
+  finalMix_ = std::make_unique<FinalMix>(FinalMix{SoftLimiter(kFinalMix, rate), channels});
+  Mix_SetPostMix(LimitFinalMix, finalMix_.get());
 }
 
 SdlAudio::~SdlAudio() {
   if (open_) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HookMusicFinished(nullptr);
     Mix_HaltChannel(-1);
     for (Mix_Chunk* chunk : sounds_) Mix_FreeChunk(chunk);

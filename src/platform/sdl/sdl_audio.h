@@ -3,6 +3,7 @@
 // piece of music at a time. Without a sound device everything here stays silent.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -29,8 +30,15 @@ class SdlAudio {
   void StopMusic();
   void CloseMusic();
 
+  // The make-up gain and the limiter on the finished mix, with the device's channel count.
+  struct FinalMix;
+
  private:
+  // Puts the final stage on the mixer's post-mix hook.
+  void HookFinalMix();
+
   bool open_ = false;
+  std::unique_ptr<FinalMix> finalMix_;
   std::vector<Mix_Chunk*> sounds_;
   _Mix_Music* music_ = nullptr;
 };
