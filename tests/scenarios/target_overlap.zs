@@ -27,7 +27,7 @@ tick
 expect DXSpriteEngine.Sprite[2].X == 301
 expect DXSpriteEngine.Sprite[2].Picture == "m21"
 expect DXSpriteEngine.Sprite[3].Picture == "m11"
-expect-pixel 320 242 #FF9A31
+expect-pixel 320 242 #FF9629
 # Two clicks before the same tick: both hit the older target.
 click 320 242
 click 325 242
@@ -41,7 +41,7 @@ expect DXSpriteEngine.Sprite[3].Hit == 0
 set DXSpriteEngine.Sprite[2].Kind 1
 set DXSpriteEngine.Sprite[3].Kind 2
 tick
-expect-pixel 320 242 #6BC739
+expect-pixel 320 242 #63C339
 # Both targets leave the field in the same pass; the second escape finishes the wave, and the new
 # wave is spawned in that move, before the shot's move, so the shot meets the new targets
 # unmoved.

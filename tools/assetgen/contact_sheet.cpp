@@ -6,15 +6,13 @@
 // the key leaves stands out against it. rsvg-convert turns the sheet into a PNG.
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "image.h"
 #include "platform/picture_decode.h"
+#include "sheet.h"
 
 namespace zumbra::assetgen {
 namespace {
@@ -26,18 +24,6 @@ constexpr int kLabelCharWidth = 8;  // generous for 13-pixel DejaVu Sans
 // Small pictures are shown once more, enlarged this many times with hard pixel edges.
 constexpr int kZoom = 4;
 constexpr int kZoomBelow = 65;
-
-std::string Base64(const std::vector<uint8_t>& bytes) {
-  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t chunk = bytes[i] << 16;
-    if (i + 1 < bytes.size()) chunk |= bytes[i + 1] << 8;
-    if (i + 2 < bytes.size()) chunk |= bytes[i + 2];
-    for (size_t k = 0; k < 4; ++k) out += (i + k <= bytes.size()) ? kDigits[(chunk >> (18 - 6 * k)) & 63] : '=';
-  }
-  return out;
-}
 
 // "bk2" before "bk10": runs of digits compare as numbers.
 bool NaturalLess(const std::string& a, const std::string& b) {
@@ -65,8 +51,7 @@ bool NaturalLess(const std::string& a, const std::string& b) {
 std::string Placed(int x, int y, const RgbaImage& image) {
   const std::string box = "x='" + std::to_string(x) + "' y='" + std::to_string(y) + "' width='" +
                           std::to_string(image.width) + "' height='" + std::to_string(image.height) + "'";
-  return "<rect " + box + " fill='url(#chequer)'/>\n<image " + box + " href='data:image/png;base64," +
-         Base64(EncodePng(image)) + "'/>\n";
+  return "<rect " + box + " fill='url(#chequer)'/>\n<image " + box + " href='" + InlinePng(image) + "'/>\n";
 }
 
 // Every pixel as a zoom x zoom block, so single stray pixels can be seen.
@@ -134,29 +119,16 @@ int Run(const std::filesystem::path& sheet, const std::filesystem::path& dataDir
   }
   const int height = y + rowHeight + kLabelHeight + kMargin;
 
-  std::ofstream out(absoluteSheet);
-  out << "<svg xmlns='http://www.w3.org/2000/svg' width='" << kSheetWidth << "' height='" << height << "'>\n"
-      << "<defs><pattern id='chequer' width='16' height='16' patternUnits='userSpaceOnUse'>"
-      << "<rect width='16' height='16' fill='#8c8c8c'/><rect width='8' height='8' fill='#b4b4b4'/>"
-      << "<rect x='8' y='8' width='8' height='8' fill='#b4b4b4'/></pattern></defs>\n"
-      << "<rect width='100%' height='100%' fill='#2b2b33'/>\n"
-      << "<g font-family='DejaVu Sans' font-size='13' fill='#e8e8e8'>\n"
-      << body << "</g>\n</svg>\n";
-  return out ? 0 : 1;
+  const std::string chequer =
+      "<pattern id='chequer' width='16' height='16' patternUnits='userSpaceOnUse'>"
+      "<rect width='16' height='16' fill='#8c8c8c'/><rect width='8' height='8' fill='#b4b4b4'/>"
+      "<rect x='8' y='8' width='8' height='8' fill='#b4b4b4'/></pattern>";
+  return WriteSheet(absoluteSheet, kSheetWidth, height, 13, chequer, body) ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace zumbra::assetgen
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: zumbra-contact-sheet SHEET.svg DATA_DIR\n", stderr);
-    return 2;
-  }
-  try {
-    return zumbra::assetgen::Run(argv[1], argv[2]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "zumbra-contact-sheet: %s\n", e.what());
-    return 1;
-  }
+  return zumbra::assetgen::SheetToolMain(argc, argv, "zumbra-contact-sheet", zumbra::assetgen::Run);
 }

@@ -2,6 +2,7 @@
 // Pictures as the asset tool handles them between rsvg-convert and the game's files.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace zumbra::assetgen {
@@ -23,8 +24,13 @@ struct RgbImage {
 // Throws std::runtime_error naming the file when it cannot be read as PNG.
 RgbaImage ReadPng(const std::filesystem::path& file);
 
-// The PNG file bytes of `image` (for the contact sheet, which inlines its pictures).
+// The PNG file bytes of `image`.
 std::vector<uint8_t> EncodePng(const RgbaImage& image);
+
+// `image` as a PNG data address ("data:image/png;base64,..."), for the sheets that inline their
+// pictures in SVG; an RGB image is fully opaque.
+std::string InlinePng(const RgbaImage& image);
+std::string InlinePng(const RgbImage& image);
 
 // Colour-keyed pictures: the game skips pure white. Whatever rsvg-convert left less than half
 // covered becomes that white; a visible pixel that the 16-bit display would turn into the same
