@@ -21,8 +21,8 @@ inline constexpr int kEffectsVolume = 24;
 inline constexpr int kMusicVolume = 8;
 
 inline constexpr LimiterSettings kFinalMix{
-    .makeUp = 2.985,   // +9.5 dB
-    .knee = 0.631,     // -4 dBFS
+    .makeUp = 3.548,   // +11 dB
+    .knee = 0.708,     // -3 dBFS
     .ceiling = 0.841,  // -1.5 dBFS
     .holdSeconds = 0.02,
     .releaseSeconds = 0.15,
