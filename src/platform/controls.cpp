@@ -42,60 +42,100 @@ size_t TEdit::ByteOffset(size_t characters) const {
 void TEdit::SetText(std::string utf8) {
   text_ = std::move(utf8);
   caret_ = Length();
-  selected_ = false;
+  anchor_ = caret_;
 }
 
-void TEdit::DeleteSelection() {
-  text_.clear();
-  caret_ = 0;
-  selected_ = false;
+size_t TEdit::WordStartBefore(size_t pos) const {
+  auto spaceAt = [this](size_t k) { return text_[ByteOffset(k)] == ' '; };
+  while (pos > 0 && spaceAt(pos - 1)) --pos;
+  while (pos > 0 && !spaceAt(pos - 1)) --pos;
+  return pos;
+}
+
+size_t TEdit::WordEndAfter(size_t pos) const {
+  auto spaceAt = [this](size_t k) { return text_[ByteOffset(k)] == ' '; };
+  const size_t length = Length();
+  while (pos < length && !spaceAt(pos)) ++pos;
+  while (pos < length && spaceAt(pos)) ++pos;
+  return pos;
+}
+
+void TEdit::MoveCaret(size_t pos, bool extend) {
+  caret_ = pos;
+  if (!extend) anchor_ = pos;
+}
+
+void TEdit::Erase(size_t from, size_t to) {
+  const size_t begin = ByteOffset(from);
+  text_.erase(begin, ByteOffset(to) - begin);
+  caret_ = from;
+  anchor_ = from;
 }
 
 bool TEdit::KeyDown(Word& key, TShiftState shift) {
   if (OnKeyDown) OnKeyDown(key, shift);
+  const bool extend = (shift & ssShift) != 0;
+  const bool word = (shift & ssCtrl) != 0;
   switch (key) {
     case VK_LEFT:
-      if (selected_)
-        caret_ = 0;
-      else if (caret_ > 0)
-        --caret_;
+      // Without Shift, a selection collapses to its start; the caret does not move on.
+      if (word)
+        MoveCaret(WordStartBefore(caret_), extend);
+      else if (SelLength() > 0 && !extend)
+        MoveCaret(SelStart(), false);
+      else
+        MoveCaret(caret_ > 0 ? caret_ - 1 : 0, extend);
       break;
     case VK_RIGHT:
-      if (!selected_ && caret_ < Length()) ++caret_;
+      if (word)
+        MoveCaret(WordEndAfter(caret_), extend);
+      else if (SelLength() > 0 && !extend)
+        MoveCaret(SelStart() + SelLength(), false);
+      else
+        MoveCaret(std::min(caret_ + 1, Length()), extend);
       break;
-    case VK_HOME: caret_ = 0; break;
-    case VK_END: caret_ = Length(); break;
+    case VK_HOME: MoveCaret(0, extend); break;
+    case VK_END: MoveCaret(Length(), extend); break;
     case VK_DELETE:
-      if (selected_) {
+      if (SelLength() > 0)
         DeleteSelection();
-        return true;
-      }
-      if (caret_ < Length()) text_.erase(ByteOffset(caret_), ByteOffset(caret_ + 1) - ByteOffset(caret_));
+      else
+        Erase(caret_, word ? WordEndAfter(caret_) : std::min(caret_ + 1, Length()));
+      break;
+    case VK_BACK:
+      // Backspace alone works through the character it types; with Ctrl it takes a word here.
+      if (!word) return false;
+      if (SelLength() > 0)
+        DeleteSelection();
+      else
+        Erase(WordStartBefore(caret_), caret_);
+      break;
+    case 'A':
+      if (!word) return false;
+      SelectAll();
       break;
     default: return key == 0;
   }
-  selected_ = false;
   return true;
 }
 
 bool TEdit::KeyPress(char32_t& ch) {
   if (ch == VK_BACK) {
-    if (selected_) {
+    if (SelLength() > 0)
       DeleteSelection();
-    } else if (caret_ > 0) {
-      text_.erase(ByteOffset(caret_ - 1), ByteOffset(caret_) - ByteOffset(caret_ - 1));
-      --caret_;
-    }
+    else if (caret_ > 0)
+      Erase(caret_ - 1, caret_);
     return true;
   }
-  // Enter, Escape, Tab and the other control characters type nothing into a one-line box.
+  // Enter, Escape, Tab and the other control characters type nothing into a one-line box; nor
+  // does #127, which Ctrl+Backspace types once its key has taken the word.
   if (ch < 32 || ch == 127 || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return false;
-  if (selected_) DeleteSelection();
+  if (SelLength() > 0) DeleteSelection();
   if (MaxLength > 0 && Length() >= static_cast<size_t>(MaxLength)) return true;
   std::string typed;
   AppendUtf8(typed, ch);
   text_.insert(ByteOffset(caret_), typed);
-  ++caret_;
+  MoveCaret(caret_ + 1, false);
   return true;
 }
 
@@ -109,13 +149,26 @@ void TEdit::Paint(Surface16& surface, TCanvas& canvas) {
   canvas.FillRect(Left + 1, Top + 1, Left + Width - 1, Top + Height - 1);
   canvas.Font = Font;
   const int textTop = Top + (Height - canvas.TextHeight(text_)) / 2;
-  if (selected_ && !text_.empty()) {
-    canvas.Brush.Color = 0x6A240A;  // the selection: white text on dark blue
-    canvas.FillRect(Left + 3, Top + 3, Left + 3 + canvas.TextWidth(text_), Top + Height - 3);
-    canvas.Font.Color = clWhite;
-  }
+  // The text in three runs: before the selection, the selection (white on dark blue), after it.
+  // Without a selection the text is one run, drawn whole.
+  const size_t selFrom = SelLength() > 0 ? ByteOffset(SelStart()) : text_.size();
+  const size_t selTo = SelLength() > 0 ? ByteOffset(SelStart() + SelLength()) : text_.size();
+  const std::string before = text_.substr(0, selFrom);
+  const std::string selected = text_.substr(selFrom, selTo - selFrom);
+  const std::string after = text_.substr(selTo);
+  const int selLeft = Left + 3 + canvas.TextWidth(before);
+  const int selRight = selLeft + canvas.TextWidth(selected);
   canvas.Brush.Style = TBrushStyle::bsClear;
-  canvas.TextOut(Left + 3, textTop, text_);
+  if (!before.empty()) canvas.TextOut(Left + 3, textTop, before);
+  if (!after.empty()) canvas.TextOut(selRight, textTop, after);
+  if (!selected.empty()) {
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Brush.Color = 0x6A240A;
+    canvas.FillRect(selLeft, Top + 3, selRight, Top + Height - 3);
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Font.Color = clWhite;
+    canvas.TextOut(selLeft, textTop, selected);
+  }
   if (focused_) {
     // At the end of a selection the caret stands just beyond it, on the white.
     const int x = Left + 3 + canvas.TextWidth(text_.substr(0, ByteOffset(caret_)));

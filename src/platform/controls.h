@@ -1,5 +1,6 @@
 #pragma once
 // Controls that a form lays out and paints: labels, pictures and progress gauges.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -37,7 +38,10 @@ class TLabel : public TControl {
 };
 
 // A one-line edit box with a flat frame. It takes the focus with its whole text selected, so
-// typing replaces the text and Enter alone keeps it.
+// typing replaces the text and Enter alone keeps it. The keys are those of any one-line box:
+// Left, Right, Home and End move the caret (with Shift they stretch the selection, with Ctrl
+// Left and Right go a word at a time), Ctrl+A selects the whole text, Backspace and Delete take
+// the selection or one character, Ctrl+Backspace and Ctrl+Delete a word.
 class TEdit : public TControl {
  public:
   TFont Font;
@@ -49,9 +53,13 @@ class TEdit : public TControl {
   const std::string& Text() const { return text_; }
   void SetText(std::string utf8);
   void SelectAll() {
-    selected_ = true;
+    anchor_ = 0;
     caret_ = Length();
   }
+  // The caret and the selection, in characters from the start of the text.
+  size_t SelStart() const { return std::min(anchor_, caret_); }
+  size_t SelLength() const { return std::max(anchor_, caret_) - SelStart(); }
+  size_t CaretPos() const { return caret_; }
 
   bool KeyDown(Word& key, TShiftState shift) override;
   bool KeyPress(char32_t& ch) override;
@@ -64,11 +72,18 @@ class TEdit : public TControl {
  private:
   size_t Length() const;
   size_t ByteOffset(size_t characters) const;
-  void DeleteSelection();
+  // Where the word before or after the caret starts or ends, as Ctrl with an arrow goes.
+  size_t WordStartBefore(size_t pos) const;
+  size_t WordEndAfter(size_t pos) const;
+  // Puts the caret at `pos`; with `extend` the selection stretches to it, else it goes.
+  void MoveCaret(size_t pos, bool extend);
+  // Takes away the characters between `from` and `to`, leaving the caret where they began.
+  void Erase(size_t from, size_t to);
+  void DeleteSelection() { Erase(SelStart(), SelStart() + SelLength()); }
 
-  std::string text_;  // UTF-8
-  size_t caret_ = 0;  // in characters
-  bool selected_ = false;
+  std::string text_;      // UTF-8
+  size_t caret_ = 0;      // in characters
+  size_t anchor_ = 0;     // where the selection began; equal to the caret when nothing is selected
   bool focused_ = false;  // the caret shows from the moment the box has the focus
 };
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
+#include <string_view>
+#include <utility>
 
 #include "loop/game_state.h"
 #include "platform/random.h"
@@ -71,39 +73,56 @@ Event ScriptRunner::Mouse(EventKind kind, int x, int y, TMouseButton button) con
 }
 
 void ScriptRunner::QueueKey(const Line& line) {
-  const std::string& name = line.args[0];
+  // Modifiers come first, each followed by "+": ctrl+a, shift+home, alt+enter, ctrl+shift+left.
+  std::string name = line.args[0];
+  TShiftState shift = 0;
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& [prefix, flag] :
+         {std::pair<std::string_view, ShiftFlag>{"ctrl+", ssCtrl}, {"shift+", ssShift}, {"alt+", ssAlt}}) {
+      if (name.size() > prefix.size() && name.starts_with(prefix)) {
+        shift |= flag;
+        name.erase(0, prefix.size());
+        more = true;
+      }
+    }
+  }
   Event down;
   down.kind = EventKind::KeyDown;
+  down.shift = shift;
   Event press;
   press.kind = EventKind::KeyPress;
+  // A key types its character as the window system gives it: nothing with Alt, nothing for a
+  // letter or digit with Ctrl, #127 for Ctrl+Backspace, a capital letter with Shift.
   auto both = [&](Word key, char32_t ch) {
     down.key = key;
     queued_.push_back(down);
+    if ((shift & ssAlt) != 0) ch = 0;
     if (ch != 0) {
       press.ch = ch;
       queued_.push_back(press);
     }
   };
+  const bool ctrl = (shift & ssCtrl) != 0;
   if (name == "escape") return both(VK_ESCAPE, 27);
   if (name == "enter") return both(VK_RETURN, 13);
-  if (name == "backspace") return both(VK_BACK, 8);
-  if (name == "alt+enter") {
-    down.shift = ssAlt;
-    return both(VK_RETURN, 0);
-  }
+  if (name == "backspace") return both(VK_BACK, ctrl ? 127 : 8);
   if (name == "left") return both(VK_LEFT, 0);
   if (name == "right") return both(VK_RIGHT, 0);
   if (name == "home") return both(VK_HOME, 0);
   if (name == "end") return both(VK_END, 0);
   if (name == "delete") return both(VK_DELETE, 0);
-  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
-    return both(static_cast<Word>(name[0] - 'a' + 'A'), name[0]);
-  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return both(static_cast<Word>(name[0]), name[0]);
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+    const char letter = (shift & ssShift) != 0 ? static_cast<char>(name[0] - 'a' + 'A') : name[0];
+    return both(static_cast<Word>(name[0] - 'a' + 'A'), ctrl ? 0 : letter);
+  }
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+    return both(static_cast<Word>(name[0]), ctrl || (shift & ssShift) != 0 ? 0 : name[0]);
   if (name.size() >= 2 && name[0] == 'f') {
     int64_t n = 0;
     if (ParseWhole(name.substr(1), n) && n >= 1 && n <= 12) return both(static_cast<Word>(VK_F1 + n - 1), 0);
   }
-  throw ScriptError("unknown key '" + name + "'");
+  throw ScriptError("unknown key '" + line.args[0] + "'");
 }
 
 const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {

@@ -211,7 +211,9 @@ void SdlBackend::TranslateKey(const SDL_Event& sdl) {
   if ((e.shift & ssAlt) == 0 && (e.key == VK_RETURN || e.key == VK_ESCAPE || e.key == VK_BACK || e.key == VK_TAB)) {
     Event press;
     press.kind = EventKind::KeyPress;
-    press.ch = e.key;
+    // Ctrl+Backspace types #127 as it does on the window system the game was written for; an
+    // edit box takes a word for the key and types nothing for the character.
+    press.ch = e.key == VK_BACK && (e.shift & ssCtrl) != 0 ? char32_t{127} : char32_t{e.key};
     pending_.push_back(press);
   }
 }
