@@ -148,6 +148,15 @@ const std::string& Application::MessageBoxText() const {
   return messageBoxes_.empty() ? none : messageBoxes_.back()->Text();
 }
 
+bool Application::QuitRequested() {
+  if (!terminated_ && backend_.TakeQuitRequest()) {
+    Event quit;
+    quit.kind = EventKind::Quit;
+    Dispatch(quit);
+  }
+  return terminated_;
+}
+
 void Application::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;

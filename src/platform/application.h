@@ -47,6 +47,10 @@ class Application {
     terminated_ = true;
   }
   bool Terminated() const { return terminated_; }
+  // For a long stretch of work inside a handler, which takes no events meanwhile (the loading of
+  // the pictures): a request to end the program that came in the meantime is carried out now, as
+  // the loop would carry it out; true once the program is ending.
+  bool QuitRequested();
   int ExitCode() const { return exitCode_; }
 
   int ShowModal(TForm& form);

@@ -49,6 +49,12 @@ class Backend {
   // Nothing to do: sleep until an event may be waiting, at most timeoutMs (a negative time: for
   // as long as it takes).
   virtual void WaitEvent(int timeoutMs) = 0;
+  // Takes a request to end the program (a Quit event) out of the waiting events, leaving every
+  // other event waiting in its order; true when there was one. For the long stretches of work
+  // that take no events, the loading of the pictures above all. A backend that plays or records
+  // a session keeps this default, so that a quit reaches the program in its place among the
+  // other events and a recording replays as it ran.
+  virtual bool TakeQuitRequest() { return false; }
   // The shortest time between two frames worth drawing: the display's refresh period, or 0
   // where frames cost no time to wait for (a virtual clock).
   virtual int FrameIntervalMs() = 0;

@@ -67,6 +67,10 @@ void TMainForm::Button1Click() {
   Form2->Label2.Caption = "Изображения";
   Form2->Repaint();
   for (const PictureFile& p : LoadingOrder()) {
+    // The loading takes a second or more on a busy machine and reads no events meanwhile: a
+    // request to end the game (SIGTERM, the session closing) is looked for between pictures, so
+    // the game ends as soon as it would from the menu.
+    if (App().QuitRequested()) return;
     TPictureCollectionItem& item = ImageList.FindPicture(p.key);
     if (p.transparency == Key::Opaque) item.Transparent = false;
     if (p.transparency == Key::WhiteBefore) item.SetTransparentColor(clWhite);
@@ -74,6 +78,7 @@ void TMainForm::Button1Click() {
     if (p.transparency == Key::WhiteAfter) item.SetTransparentColor(clWhite);
     GaugeStep(p.gauge);
   }
+  if (App().QuitRequested()) return;
 
   Form2->Label2.Caption = "Спрайты";
   Form2->Repaint();
@@ -81,6 +86,7 @@ void TMainForm::Button1Click() {
   GaugeStep(5);
   CreateLevelBackdrop(Field);
   GaugeStep(5);
+  if (App().QuitRequested()) return;
 
   // Music is there when its file is; the WAVE file wins over the MP3 one.
   Game.MusicOn = 0;

@@ -114,6 +114,8 @@ void TMainForm::FormActivate() {
   if (Game.AssetsLoaded == 0) {
     if (!DataFolderFound()) return;
     Button1Click();
+    // A loading cut short by a request to end the game has not loaded the pictures.
+    if (App().Terminated()) return;
     Game.AssetsLoaded = 1;
   }
 }

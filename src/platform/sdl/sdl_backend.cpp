@@ -258,6 +258,20 @@ void SdlBackend::WaitEvent(int timeoutMs) {
     SDL_WaitEventTimeout(nullptr, timeoutMs);
 }
 
+bool SdlBackend::TakeQuitRequest() {
+  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+    if (it->kind == EventKind::Quit) {
+      pending_.erase(it);
+      return true;
+    }
+  }
+  // SIGTERM only notes the request; the pump turns it into SDL's quit event, and the window
+  // system's events it brings in meanwhile wait in SDL's queue in their order.
+  SDL_PumpEvents();
+  SDL_Event quit;
+  return SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
 int SdlBackend::LoadSound(std::span<const uint8_t> wave) { return audio_->LoadSound(wave); }
 void SdlBackend::PlaySound(int sound) { audio_->PlaySound(sound); }
 void SdlBackend::OpenMusic(const std::filesystem::path& file) { audio_->OpenMusic(file); }

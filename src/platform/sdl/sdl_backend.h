@@ -34,6 +34,7 @@ class SdlBackend : public Backend {
   uint32_t Milliseconds() override;
   bool PollEvent(Event& event) override;
   void WaitEvent(int timeoutMs) override;
+  bool TakeQuitRequest() override;
   int FrameIntervalMs() override;
   NativeWindow OpenWindow(const WindowConfig& config) override;
   void ConfigureWindow(NativeWindow window, const WindowConfig& config) override;
