@@ -41,7 +41,7 @@ void LoadIntroPicture(TForm& window, TImage& image) {
   try {
     image.LoadFromFile("data\\intro\\intro.bmp");
   } catch (const std::exception& error) {
-    window.App().ShowException(error.what());
+    window.App().ShowException(error);
   }
 }
 

@@ -78,9 +78,9 @@ void Application::Guarded(const std::function<void()>& work) {
   try {
     work();
   } catch (const std::exception& error) {
-    ShowException(error.what());
+    ShowException(error);
   } catch (...) {
-    ShowException("Unknown error");
+    ShowException("Unknown error", "Неизвестная ошибка");
   }
 }
 
@@ -138,9 +138,9 @@ void Application::ShowMessage(const std::string& text) {
   messageBoxes_.pop_back();
 }
 
-void Application::ShowException(const std::string& text) {
-  LogLine(text);
-  ShowMessage(text);
+void Application::ShowException(const std::string& logText, const std::string& boxText) {
+  LogLine(logText);
+  ShowMessage(boxText);
 }
 
 const std::string& Application::MessageBoxText() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/errors.h"
 #include "platform/font_cache.h"
 #include "platform/handler_list.h"
 #include "platform/window_compositor.h"
@@ -57,7 +58,11 @@ class Application {
   // The standard information box; returns when the player has dismissed it.
   void ShowMessage(const std::string& text);
   // The standard error box; its text also goes to standard error, for whoever started the program.
-  void ShowException(const std::string& text);
+  void ShowException(const std::string& text) { ShowException(text, text); }
+  // The box shows `boxText` and standard error gets `logText` (an error of the game's own, told
+  // to the player in the game's language and to the log in English).
+  void ShowException(const std::string& logText, const std::string& boxText);
+  void ShowException(const std::exception& error) { ShowException(error.what(), BoxTextOf(error)); }
   int MessageBoxCount() const { return messageBoxCount_; }
   const std::string& MessageBoxText() const;  // empty when none is open
   bool MessageBoxVisible() const { return !messageBoxes_.empty(); }

@@ -36,7 +36,12 @@ std::vector<uint8_t> ReadWholeFile(std::string_view gamePath) {
   if (::fstat(file.Get(), &info) != 0) ThrowOpenError(gamePath, SystemReason(errno));
   if (S_ISDIR(info.st_mode)) ThrowOpenError(gamePath, SystemReason(EISDIR));
   if (!S_ISREG(info.st_mode)) ThrowOpenError(gamePath, "Not a regular file");
-  if (info.st_size > kMaxPictureFileSize) ThrowInvalidPicture(std::string(gamePath), "the file is too large");
+  if (info.st_size > kMaxPictureFileSize) {
+    const std::string name(gamePath);
+    ThrowInvalidPicture(
+        name, "the file is too large",
+        "Файл картинки «" + name + "» слишком велик: больше " + std::to_string(kMaxPictureFileSize >> 20) + " МБ.");
+  }
 
   std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
   size_t filled = 0;
@@ -65,20 +70,33 @@ std::string Ending(std::string_view gamePath) {
 }  // namespace
 
 void ThrowInvalidPicture(const std::string& fileName, std::string_view reason) {
-  throw EInvalidGraphic("Invalid picture file \"" + fileName + "\": " + std::string(reason));
+  // The reasons a file is damaged are many and technical: the log gets the exact one, the player
+  // the gist.
+  ThrowInvalidPicture(fileName, reason,
+                      "Картинка «" + fileName + "» повреждена или записана в неподдерживаемом формате.");
+}
+
+void ThrowInvalidPicture(const std::string& fileName, std::string_view reason, const std::string& boxText) {
+  throw EInvalidGraphic("Invalid picture file \"" + fileName + "\": " + std::string(reason), boxText);
 }
 
 void CheckPictureSize(int64_t width, int64_t height, int64_t maxPixels, const std::string& fileName) {
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  const std::string picture = "Картинка «" + fileName + "» размером " + size;
   if (width < 1 || width > kMaxPictureSide || height < 1 || height > kMaxPictureSide)
     ThrowInvalidPicture(
-        fileName, "a size of " + size + " is out of range (1 to " + std::to_string(kMaxPictureSide) + " on each side)");
+        fileName, "a size of " + size + " is out of range (1 to " + std::to_string(kMaxPictureSide) + " on each side)",
+        picture + " не годится: каждая сторона должна быть от 1 до " + std::to_string(kMaxPictureSide) + " точек.");
   if (width * height > kMaxPicturePixels)
-    ThrowInvalidPicture(fileName, "a size of " + size + " is too large: a picture may have at most " +
-                                      std::to_string(kMaxPicturePixels) + " pixels");
+    ThrowInvalidPicture(fileName,
+                        "a size of " + size + " is too large: a picture may have at most " +
+                            std::to_string(kMaxPicturePixels) + " pixels",
+                        picture + " слишком велика для игры.");
   if (width * height > maxPixels)
-    ThrowInvalidPicture(fileName, "a size of " + size + " is too large: the pictures have room for only " +
-                                      std::to_string(std::max<int64_t>(maxPixels, 0)) + " more pixels");
+    ThrowInvalidPicture(fileName,
+                        "a size of " + size + " is too large: the pictures have room for only " +
+                            std::to_string(std::max<int64_t>(maxPixels, 0)) + " more pixels",
+                        picture + " не помещается: место для картинок на исходе.");
 }
 
 DecodedPicture ReadPictureFile(std::string_view gamePath, int64_t maxPixels) {
@@ -87,8 +105,10 @@ DecodedPicture ReadPictureFile(std::string_view gamePath, int64_t maxPixels) {
   // The ending decides before the file is touched, as it would for any picture kind we lack.
   if (ending == "bmp") return DecodeBmp(ReadWholeFile(gamePath), name, maxPixels);
   if (ending == "jpg" || ending == "jpeg") return DecodeJpeg(ReadWholeFile(gamePath), name, maxPixels);
-  ThrowInvalidPicture(name, ending.empty() ? std::string("the file name has no extension")
-                                           : "unknown picture file extension (." + ending + ")");
+  ThrowInvalidPicture(name,
+                      ending.empty() ? std::string("the file name has no extension")
+                                     : "unknown picture file extension (." + ending + ")",
+                      "Картинка «" + name + "» в неизвестном формате: игра читает только файлы .bmp и .jpg.");
 }
 
 }  // namespace zumbra

@@ -43,8 +43,11 @@ inline DecodedPicture DecodeJpeg(std::span<const uint8_t> bytes, const std::stri
 // EFOpenError with the text `Cannot open file "<game path>". <system's reason>`.
 DecodedPicture ReadPictureFile(std::string_view gamePath, int64_t maxPixels = kMaxPicturePixels);
 
-// Raises EInvalidGraphic for the picture file `fileName`, giving `reason`.
+// Raises EInvalidGraphic for the picture file `fileName`: `reason` goes to the log, and the box
+// tells the player in the game's language that the picture is damaged or of a kind the game does
+// not read, or says `boxText` when given.
 [[noreturn]] void ThrowInvalidPicture(const std::string& fileName, std::string_view reason);
+[[noreturn]] void ThrowInvalidPicture(const std::string& fileName, std::string_view reason, const std::string& boxText);
 
 // Raises EInvalidGraphic for a claimed size outside 1..kMaxPictureSide on either side, or of more
 // pixels than kMaxPicturePixels or than `maxPixels` (the room its picture list has left).

@@ -44,9 +44,12 @@ bool TMainForm::DataFolderFound() {
   const std::filesystem::path folder = MapGamePath("data");
   if (std::filesystem::is_directory(folder, ec)) return true;
   const std::filesystem::path where = std::filesystem::absolute(folder, ec);
+  const std::string shown = (ec ? folder : where).string();
   App().ShowException(
-      "Cannot find the game's pictures: there is no folder \"" + (ec ? folder : where).string() +
-      "\". Start the game from the folder that holds its \"data\" folder, or name that folder with --data.");
+      "Cannot find the game's pictures: there is no folder \"" + shown +
+          "\". Start the game from the folder that holds its \"data\" folder, or name that folder with --data.",
+      "Не найдена папка с данными игры: «" + shown +
+          "». Запустите игру из папки, в которой лежит папка «data», или укажите её ключом --data.");
   App().Terminate(1);
   return false;
 }

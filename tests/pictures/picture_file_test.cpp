@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "bmp_builder.h"
+#include "case_name.h"
 #include "jpeg_encoder.h"
 #include "peak_memory.h"
 #include "platform/picture_decode.h"
@@ -157,6 +161,81 @@ TEST_F(PictureFile, ASmallFileClaimingAHugePictureIsRefusedBeforeItsMemoryIsTake
     EXPECT_LT(costKb, 16 * 1024);
   }
 }
+
+std::vector<uint8_t> Bmp(int32_t width, int32_t height) {
+  return BuildBmp({.width = width, .height = height, .pixels = std::vector<uint8_t>(12, 0)});
+}
+
+struct BoxCase {
+  const char* name;
+  const char* gamePath;
+  std::vector<uint8_t> bytes;
+  std::uintmax_t size;  // the file's size on disk: its bytes, then a sparse hole up to this
+  int64_t maxPixels;
+  const char* box;  // the whole text of the box
+  const char* log;  // a part of the line for standard error
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<BoxCase>& BoxCases() {
+  static const std::vector<BoxCase> cases = {
+      {"SidesOutOfRange", "data\\monsters\\zumbra22.bmp", Bmp(30000, 30000), 0, kMaxPicturePixels,
+       "Картинка «data\\monsters\\zumbra22.bmp» размером 30000x30000 не годится: каждая сторона должна быть от 1 "
+       "до 8192 точек.",
+       "a size of 30000x30000 is out of range"},
+      {"MorePixelsThanAnyPicture", "data\\levels\\bk1.bmp", Bmp(3000, 3000), 0, kMaxPicturePixels,
+       "Картинка «data\\levels\\bk1.bmp» размером 3000x3000 слишком велика для игры.",
+       "a size of 3000x3000 is too large"},
+      {"NoRoomLeftForIt", "data\\menu\\p1.bmp", Bmp(2, 2), 0, 3,
+       "Картинка «data\\menu\\p1.bmp» размером 2x2 не помещается: место для картинок на исходе.",
+       "the pictures have room for only 3 more pixels"},
+      {"FileTooLarge",
+       "data\\menu\\mnu001.jpg",
+       {},
+       std::uintmax_t{33} << 20,
+       kMaxPicturePixels,
+       "Файл картинки «data\\menu\\mnu001.jpg» слишком велик: больше 32 МБ.",
+       "the file is too large"},
+      {"UnknownKind", "data\\menu\\p1.png", Bmp(2, 2), 0, kMaxPicturePixels,
+       "Картинка «data\\menu\\p1.png» в неизвестном формате: игра читает только файлы .bmp и .jpg.",
+       "unknown picture file extension (.png)"},
+      {"DamagedBitmap",
+       "data\\mouse2.bmp",
+       {},
+       0,
+       kMaxPicturePixels,
+       "Картинка «data\\mouse2.bmp» повреждена или записана в неподдерживаемом формате.",
+       "the file is empty"},
+      {"DamagedJpeg", "data\\levels\\bk3.jpg", Bmp(2, 2), 0, kMaxPicturePixels,
+       "Картинка «data\\levels\\bk3.jpg» повреждена или записана в неподдерживаемом формате.",
+       "Invalid picture file \"data\\levels\\bk3.jpg\": "},
+  };
+  return cases;
+}
+
+// What a refused picture tells the player: the error box speaks the game's language and names the
+// file, while the line for standard error keeps its exact English reason.
+class RefusedPictureBox : public PictureFile, public ::testing::WithParamInterface<BoxCase> {};
+
+// Fails if a refusal shows the player the English reason meant for the log, or a box that no
+// longer names the file.
+TEST_P(RefusedPictureBox, SpeaksRussianAndLogsEnglish) {
+  const BoxCase& c = GetParam();
+  std::string onDisk = c.gamePath;
+  std::replace(onDisk.begin(), onDisk.end(), '\\', '/');
+  Write(onDisk, c.bytes);
+  if (c.size > 0) fs::resize_file(onDisk, c.size);
+  try {
+    ReadPictureFile(c.gamePath, c.maxPixels);
+    ADD_FAILURE() << "read without complaint";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_STREQ(BoxTextOf(e), c.box);
+    EXPECT_NE(std::string(e.what()).find(c.log), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, RefusedPictureBox, ::testing::ValuesIn(BoxCases()), NamedAsPrinted{});
 
 }  // namespace
 }  // namespace zumbra::test

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "headless_fixture.h"
 #include "platform/dx_timer.h"
+#include "platform/errors.h"
 
 namespace zumbra {
 namespace {
@@ -154,6 +157,41 @@ TEST(Application, AnErrorWhileTakingAnEventIsShownAndTheLoopGoesOn) {
   h.app.Run();
   EXPECT_EQ(h.app.MessageBoxCount(), 1);
   EXPECT_EQ(keys, 1);
+}
+
+// The error box speaks the player's language for the game's own errors and for a lack of memory,
+// while standard error keeps the English line; the window library's own errors keep their one
+// text in both. Fails if an English log line reaches the box, or a translation reaches the log.
+TEST(Application, TheGameOwnErrorsAreShownInRussianAndLoggedInEnglish) {
+  struct Case {
+    std::function<void()> raise;
+    const char* box;
+    const char* log;
+  };
+  const std::vector<Case> cases = {
+      {[] { throw EGameError("Cannot find the game's pictures", "Не найдена папка с данными игры"); },
+       "Не найдена папка с данными игры", "Cannot find the game's pictures"},
+      {[] { throw std::bad_alloc(); }, "Не хватает памяти.", "std::bad_alloc"},
+      {[] { throw 42; }, "Неизвестная ошибка", "Unknown error"},
+      {[] { throw EFOpenError("Cannot open file \"data\\au.bmp\". No such file or directory"); },
+       "Cannot open file \"data\\au.bmp\". No such file or directory",
+       "Cannot open file \"data\\au.bmp\". No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    testing::HeadlessApp h;
+    std::string shown;
+    ::testing::internal::CaptureStderr();
+    h.Do(c.raise);
+    h.Do([&] { shown = h.app.MessageBoxText(); });
+    h.Send(testing::HeadlessApp::Key(VK_RETURN));
+    h.app.Run();
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shown, c.box);
+    EXPECT_NE(logged.find(c.log), std::string::npos) << logged;
+    if (std::string(c.box) != c.log) {
+      EXPECT_EQ(logged.find(c.box), std::string::npos) << logged;
+    }
+  }
 }
 
 // A request to quit from outside ends the program at once, whatever dialogs stand open, with the

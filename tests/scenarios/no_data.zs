@@ -2,7 +2,7 @@
 # it, and once it is read, the end, with status 1. No loading window is left standing.
 expect MessageBox.Visible == 1
 expect MessageBox.Count == 1
-expect MessageBox.Text contains "no folder"
+expect MessageBox.Text contains "Не найдена папка с данными игры"
 expect MessageBox.Text contains "data"
 expect Form2.Visible == 0
 key enter

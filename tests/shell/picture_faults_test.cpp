@@ -151,10 +151,9 @@ struct BombTree {
 
 TEST(PictureFaults, ATreeOfBitmapBombsIsRefusedWithinItsMemory) {
   const BombTree trees[] = {
-      {"56 bytes claiming 8192x8192 each", test::BlankRunLengthBmp(8192, 0),
-       "is too large: a picture may have at most"},
+      {"56 bytes claiming 8192x8192 each", test::BlankRunLengthBmp(8192, 0), "слишком велика для игры"},
       {"4 KB claiming 2048x2048 each, all black", test::BlankRunLengthBmp(2048, 2048),
-       "the pictures have room for only"},
+       "не помещается: место для картинок на исходе"},
   };
   for (const BombTree& tree : trees) {
     SCOPED_TRACE(tree.name);
@@ -162,7 +161,7 @@ TEST(PictureFaults, ATreeOfBitmapBombsIsRefusedWithinItsMemory) {
     ASSERT_GE(folder.Bitmaps(), 36);
     std::string box;
     const long costKb = test::PeakGrowthKb([&] { box = FirstBox(folder.Root()); });
-    EXPECT_NE(box.find(".bmp\": a size of"), std::string::npos) << box;
+    EXPECT_NE(box.find(".bmp» размером"), std::string::npos) << box;
     EXPECT_NE(box.find(tree.reason), std::string::npos) << box;
     EXPECT_LT(costKb, 100 * 1024);
     std::cout << tree.name << ": " << costKb / 1024 << " MB at the peak\n";
