@@ -117,7 +117,9 @@ TEST(FrameScaler, ScalesAsTheLinearFilterDoes) {
       }
     EXPECT_LE(worst, 2) << c.sw << "x" << c.sh << " to " << c.tw << "x" << c.th;
     // At its own size the frame is shown exactly as it is.
-    if (c.sw == c.tw && c.sh == c.th) EXPECT_EQ(worst, 0);
+    if (c.sw == c.tw && c.sh == c.th) {
+      EXPECT_EQ(worst, 0);
+    }
   }
 }
 
