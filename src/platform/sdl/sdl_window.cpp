@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/errors.h"
+
 namespace zumbra {
 namespace {
 
@@ -150,11 +152,14 @@ void SdlWindow::Present(const Surface16& frame) {
   const bool showing = config_.visible && !inView_;
   if (!showing && !onScreenLost_ && frame == onScreen_) return;
   if (showing) ShowNow();
-  // A window that cannot show frames says so once, not sixty times a second.
+  // A window that cannot show frames says so once, not sixty times a second: in the game's
+  // language in the box, with the display's own reason.
   auto fail = [this](const char* what) {
     if (presentFailed_) return;
     presentFailed_ = true;
-    throw std::runtime_error(std::string("Cannot show the picture: ") + what + ": " + SDL_GetError());
+    const std::string reason = SDL_GetError();
+    throw EGameError(std::string("Cannot show the picture: ") + what + ": " + reason,
+                     "Не удаётся вывести картинку на экран: " + reason);
   };
   if (surface_) {
     const bool sameSize = frame.Width() == onScreen_.Width() && frame.Height() == onScreen_.Height();
