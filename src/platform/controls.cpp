@@ -45,18 +45,18 @@ void TEdit::SetText(std::string utf8) {
   anchor_ = caret_;
 }
 
+bool TEdit::SpaceAt(size_t pos) const { return text_[ByteOffset(pos)] == ' '; }
+
 size_t TEdit::WordStartBefore(size_t pos) const {
-  auto spaceAt = [this](size_t k) { return text_[ByteOffset(k)] == ' '; };
-  while (pos > 0 && spaceAt(pos - 1)) --pos;
-  while (pos > 0 && !spaceAt(pos - 1)) --pos;
+  while (pos > 0 && SpaceAt(pos - 1)) --pos;
+  while (pos > 0 && !SpaceAt(pos - 1)) --pos;
   return pos;
 }
 
 size_t TEdit::WordEndAfter(size_t pos) const {
-  auto spaceAt = [this](size_t k) { return text_[ByteOffset(k)] == ' '; };
   const size_t length = Length();
-  while (pos < length && !spaceAt(pos)) ++pos;
-  while (pos < length && spaceAt(pos)) ++pos;
+  while (pos < length && !SpaceAt(pos)) ++pos;
+  while (pos < length && SpaceAt(pos)) ++pos;
   return pos;
 }
 

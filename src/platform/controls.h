@@ -72,6 +72,7 @@ class TEdit : public TControl {
  private:
   size_t Length() const;
   size_t ByteOffset(size_t characters) const;
+  bool SpaceAt(size_t pos) const;  // whether the character at `pos` is a space
   // Where the word before or after the caret starts or ends, as Ctrl with an arrow goes.
   size_t WordStartBefore(size_t pos) const;
   size_t WordEndAfter(size_t pos) const;

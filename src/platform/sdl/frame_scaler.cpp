@@ -26,6 +26,14 @@ uint32_t Ordered(uint32_t p, PixelOrder order) {
   return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
 }
 
+// Adds row y to the runs, rows coming in order: it lengthens the last run when it follows on.
+void AddRow(std::vector<RowRun>& runs, int y) {
+  if (!runs.empty() && runs.back().end == y)
+    runs.back().end = y + 1;
+  else
+    runs.push_back({y, y + 1});
+}
+
 }  // namespace
 
 std::vector<RowRun> ChangedRows(const Surface16& was, const Surface16& now) {
@@ -36,11 +44,7 @@ std::vector<RowRun> ChangedRows(const Surface16& was, const Surface16& now) {
   }
   const size_t bytes = static_cast<size_t>(now.Width()) * sizeof(uint16_t);
   for (int y = 0; y < now.Height(); ++y) {
-    if (std::memcmp(was.Row(y), now.Row(y), bytes) == 0) continue;
-    if (!runs.empty() && runs.back().end == y)
-      runs.back().end = y + 1;
-    else
-      runs.push_back({y, y + 1});
+    if (std::memcmp(was.Row(y), now.Row(y), bytes) != 0) AddRow(runs, y);
   }
   return runs;
 }
@@ -103,11 +107,7 @@ std::vector<RowRun> FrameScaler::Update(const Surface16& frame, const std::vecto
     }
   }
   for (int y = 0; y < targetHeight_; ++y) {
-    if (!dirty[down_.first[y]] && !dirty[down_.second[y]]) continue;
-    if (!targetRuns.empty() && targetRuns.back().end == y)
-      targetRuns.back().end = y + 1;
-    else
-      targetRuns.push_back({y, y + 1});
+    if (dirty[down_.first[y]] || dirty[down_.second[y]]) AddRow(targetRuns, y);
   }
   return targetRuns;
 }

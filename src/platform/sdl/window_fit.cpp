@@ -29,10 +29,6 @@ Placement Letterbox(Extent frame, Extent output) {
   return {(output.width - w) / 2, (output.height - h) / 2, w, h};
 }
 
-}  // namespace zumbra
-
-namespace zumbra {
-
 int CentredClientStart(int start, int usableLength, int length, int borderBefore, int borderAfter) {
   const int outer = length + borderBefore + borderAfter;
   return start + std::max(0, (usableLength - outer) / 2) + borderBefore;

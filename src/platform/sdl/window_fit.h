@@ -31,10 +31,6 @@ struct Placement {
 };
 Placement Letterbox(Extent frame, Extent output);
 
-}  // namespace zumbra
-
-namespace zumbra {
-
 // Where a client area of `length` starts so that it and its borders sit centred in the usable
 // span starting at `start`, its leading border (the title bar) never off the span's start.
 int CentredClientStart(int start, int usableLength, int length, int borderBefore, int borderAfter);
