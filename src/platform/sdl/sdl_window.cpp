@@ -169,8 +169,6 @@ void SdlWindow::Present(const Surface16& frame) {
   } else if (!PresentThroughRenderer(frame)) {
     return fail("drawing");
   }
-  frameWidth_ = frame.Width();
-  frameHeight_ = frame.Height();
   presentFailed_ = false;
   onScreen_ = frame;
   onScreenLost_ = false;
@@ -178,9 +176,9 @@ void SdlWindow::Present(const Surface16& frame) {
 }
 
 bool SdlWindow::PresentThroughRenderer(const Surface16& frame) {
-  if (!texture_ || frameWidth_ != frame.Width() || frameHeight_ != frame.Height()) {
+  // The texture has the size of the frame on screen.
+  if (!texture_ || onScreen_.Width() != frame.Width() || onScreen_.Height() != frame.Height()) {
     if (texture_) SDL_DestroyTexture(texture_);
-    frameWidth_ = frameHeight_ = 0;
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, frame.Width(),
                                  frame.Height());
     if (!texture_) return false;
@@ -237,13 +235,13 @@ void SdlWindow::MapMouse(int wx, int wy, int& x, int& y) const {
   OutputSize(outW, outH);
   double px = winW > 0 && outW > 0 ? wx * static_cast<double>(outW) / winW : wx;
   double py = winH > 0 && outH > 0 ? wy * static_cast<double>(outH) / winH : wy;
-  if (shown_.w <= 0 || shown_.h <= 0 || frameWidth_ <= 0) {
+  if (shown_.w <= 0 || shown_.h <= 0 || onScreen_.Width() <= 0) {
     x = wx;
     y = wy;
     return;
   }
-  x = static_cast<int>(std::floor((px - shown_.x) * frameWidth_ / shown_.w));
-  y = static_cast<int>(std::floor((py - shown_.y) * frameHeight_ / shown_.h));
+  x = static_cast<int>(std::floor((px - shown_.x) * onScreen_.Width() / shown_.w));
+  y = static_cast<int>(std::floor((py - shown_.y) * onScreen_.Height() / shown_.h));
 }
 
 }  // namespace zumbra

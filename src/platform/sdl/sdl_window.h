@@ -46,8 +46,6 @@ class SdlWindow {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SurfacePresenter> surface_;  // set where frames go to the window's own pixels
   SDL_Texture* texture_ = nullptr;
-  int frameWidth_ = 0;  // the size of the frame on screen
-  int frameHeight_ = 0;
   WindowConfig config_;
   SDL_Rect shown_{0, 0, 0, 0};     // where the frame lands in the window, letterboxed
   SDL_Rect confined_{0, 0, 0, 0};  // where the pointer is held, in window points (none: 0 x 0)
