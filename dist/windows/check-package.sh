@@ -1,9 +1,9 @@
 #!/bin/bash
 # check-package.sh CMAKE OBJDUMP BUILD VERSION: makes the Windows packages from the build, as
 # `make windows-package` does, and checks the zip as a player unpacks it: one folder,
-# zumbra3-VERSION, holding the program, the DLLs it loads, the data, the fonts and the texts with
-# Windows' line ends, and no records; beside it the installer. The installer itself is tried out
-# under Wine by tests/e2e/windows_install.sh.
+# zumbra3-VERSION, holding the program with its resources, the DLLs it loads, the data, the fonts
+# and the texts with Windows' line ends, and no records; beside it the installer. The installer
+# itself is tried out under Wine by tests/e2e/windows_install.sh.
 set -u
 cmake=$1 objdump=$2 build=$3 version=$4
 fail() {
@@ -41,6 +41,9 @@ for file in "$folder"/zumbra3.exe "$folder"/*.dll; do
     esac
   done
 done
+# The program carries its resources: the version Explorer shows, and the manifest.
+strings -el "$folder/zumbra3.exe" | grep -qx 'ProductName' || fail "zumbra3.exe has no version resource"
+strings "$folder/zumbra3.exe" | grep -q '<activeCodePage' || fail "zumbra3.exe has no manifest"
 for text in README.txt COPYRIGHT.txt; do
   [ "$(grep -c $'\r$' "$folder/$text")" = "$(wc -l <"$folder/$text")" ] || fail "$text has lines without CRLF"
 done
