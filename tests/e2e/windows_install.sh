@@ -1,7 +1,8 @@
 #!/bin/bash
 # windows_install.sh INSTALLER WINE SHOTDIR [PREFIX]: the Windows game as a player gets it, under
 # Wine (WINE is its loader, /usr/lib/wine/wine64 on Debian) on Xvfb with openbox, in a fresh Wine
-# prefix (PREFIX, or one made for the run and removed with it). The installer installs without a
+# prefix (PREFIX, or one made for the run and removed with it). The zip beside the installer,
+# unpacked, starts from another folder and comes up to its menu. The installer installs without a
 # word into a folder named with /D=; "Apps & features" has the game's entry with every value it
 # shows; the Start menu's "Zumbra 3!" leads to the game in that folder and starts it there. The menu
 # comes up (its screenshot is left in SHOTDIR/windows-menu.png); a game played with the mouse to a
@@ -65,6 +66,21 @@ appdata=$(win_env APPDATA)
 [ -n "$appdata" ] || fail "Wine has no APPDATA"
 records=$(win_path "$appdata\\zumbra3\\zu3.zu3")
 [ ! -e "$records" ] || fail "the prefix already holds records: $records"
+
+# The zip beside the installer, unpacked and started from another folder: the game finds its data
+# and its DLLs beside itself, comes up to the menu, and "[" ends it having written nothing there.
+zip=${installer%-setup.exe}-win64.zip
+unzip -q "$zip" -d "$WINEPREFIX/drive_c/Unpacked" || fail "the zip $zip could not be unpacked"
+unpacked=$(echo "$WINEPREFIX/drive_c/Unpacked"/zumbra3-*)
+find "$unpacked" -printf '%p %s %T@\n' | sort >"$scratch/before"
+cd "$HOME" || exit 1
+start_game "$wine" "$unpacked/zumbra3.exe" || exit 1
+point 790 590 || exit 1
+wait_pixel 700 440 231 84 82 60 || exit 1
+quit_game || exit 1
+find "$unpacked" -printf '%p %s %T@\n' | sort >"$scratch/after"
+diff "$scratch/before" "$scratch/after" >&2 || fail "the unpacked game wrote into its folder"
+echo "the unpacked game came up to its menu from $(basename "$unpacked")"
 
 folder='C:\Games\Zumbra 3'
 # As typed at a prompt: /D= takes the rest of the line, spaces and all, unquoted (a program started
