@@ -1,5 +1,5 @@
 # Front door. `make run` and `make test` are all the set-up a fresh Debian 12 machine needs.
-.PHONY: deps configure build run test tidy asan bench soak fuzz install uninstall package clean
+.PHONY: deps configure build run test tidy asan bench soak fuzz install uninstall package windows windows-test clean
 
 # Where `make install` puts the game; a staged install also takes DESTDIR.
 PREFIX ?= /usr/local
@@ -74,5 +74,27 @@ package: deps
 	cd build-package && cpack >/dev/null && cp zumbra3_*.deb ..
 	@ls zumbra3_*.deb
 
+# The game for 64-bit Windows in build-windows/: zumbra3.exe beside its libraries and its data,
+# cross-built with MinGW-w64 against the libraries scripts/windows-deps builds once from Debian's
+# sources (kept in ~/.cache/zumbra3/windows-deps). The data is drawn by the asset tools of build/.
+windows: configure
+	@cmake --build --preset default --target assetgen
+	@scripts/windows-deps >/dev/null
+	@cmake --preset windows >/dev/null
+	cmake --build --preset windows
+
+# The Windows build's tests and scenarios, each run under Wine (scripts/wine-run).
+windows-test: windows
+	ctest --preset windows
+
+# zumbra3-VERSION-win64.zip (one folder, zumbra3-VERSION, to unpack anywhere) and
+# zumbra3-VERSION-setup.exe (the installer; makensis) here, made in build-windows/.
+.PHONY: windows-package
+windows-package: windows
+	@rm -f build-windows/zumbra3-*-win64.zip build-windows/zumbra3-*-setup.exe zumbra3-*-win64.zip zumbra3-*-setup.exe
+	cmake --build --preset windows --target windows-package
+	cp build-windows/zumbra3-*-win64.zip build-windows/zumbra3-*-setup.exe .
+	@ls -l zumbra3-*-win64.zip zumbra3-*-setup.exe
+
 clean:
-	rm -rf build build-asan build-fuzz build-package zumbra3_*.deb
+	rm -rf build build-asan build-fuzz build-package build-windows zumbra3_*.deb

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "environment.h"
 #include "loop/game_state.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/random.h"
@@ -162,13 +163,13 @@ BENCHMARK(RecordingAFrame);
 // present, on SDL's offscreen (or dummy) video driver unless another is asked for. Each frame
 // differs from the last by a pixel, as the backend skips a frame the window already shows.
 void PresentOnSdl(benchmark::State& state) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (!std::getenv("SDL_AUDIODRIVER")) test::SetEnvironment("SDL_AUDIODRIVER", "dummy");
   std::vector<std::string> drivers = {"offscreen", "dummy"};
   if (const char* asked = std::getenv("SDL_VIDEODRIVER")) drivers = {asked};
   std::unique_ptr<SdlBackend> backend;
   std::string why;
   for (const std::string& driver : drivers) {
-    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    test::SetEnvironment("SDL_VIDEODRIVER", driver.c_str());
     try {
       backend = std::make_unique<SdlBackend>();
       break;

@@ -2,7 +2,9 @@
 // each stage, the backdrops made, the music opened. Reports the process's peak memory beside it.
 // Then the same loading over a tree whose every bitmap claims a huge picture, up to its refusal.
 #include <benchmark/benchmark.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <filesystem>
 
@@ -43,9 +45,11 @@ void Loading(benchmark::State& state) {
     if (program.Main->DXSpriteEngine.Engine.LiveCount() != 2) state.SkipWithError("the loading did not finish");
     state.ResumeTiming();
   });
+#ifndef _WIN32  // the peak is the kernel's figure, which Windows keeps elsewhere
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+#endif
 }
 BENCHMARK(Loading)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,14 @@
 // Zumbra 3! — the arcade shooting gallery.
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/file_path.h"
 #include "platform/log.h"
+#include "platform/process_environment.h"
+#include "platform/program_output.h"
 #include "platform/sdl/sdl_backend.h"
 #include "script/names.h"
 #include "script/play_script.h"
@@ -18,11 +20,6 @@
 
 namespace {
 
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
 zumbra::FolderPlaces Places(const zumbra::CommandLine& options) {
   zumbra::FolderPlaces places;
   places.DataOption = options.DataFolder;
@@ -30,8 +27,9 @@ zumbra::FolderPlaces Places(const zumbra::CommandLine& options) {
   places.ProgramFolder = zumbra::ProgramFolder();
   if (!places.ProgramFolder.empty()) places.InstalledData.push_back(places.ProgramFolder / ZUMBRA_DATA_FROM_PROGRAM);
   places.InstalledData.emplace_back(ZUMBRA_INSTALLED_DATA);
-  places.XdgDataHome = Environment("XDG_DATA_HOME");
-  places.Home = Environment("HOME");
+  places.XdgDataHome = zumbra::EnvironmentValue("XDG_DATA_HOME");
+  places.Home = zumbra::EnvironmentValue("HOME");
+  places.AppData = zumbra::RoamingAppDataFolder();
   return places;
 }
 
@@ -58,7 +56,7 @@ int Play(const std::filesystem::path& recordTo, bool windowed) {
     try {
       recorder = std::make_unique<zumbra::script::Recorder>(sdl, recordTo);
     } catch (const std::exception& error) {
-      zumbra::LogLine("cannot record into " + recordTo.string() + " (" + error.what() +
+      zumbra::LogLine("cannot record into " + zumbra::Utf8Path(recordTo) + " (" + error.what() +
                       "); playing on without recording");
     }
   }
@@ -73,17 +71,17 @@ int Play(const std::filesystem::path& recordTo, bool windowed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const zumbra::CommandLine options = zumbra::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const zumbra::CommandLine options = zumbra::ParseCommandLine(zumbra::ProgramArguments(argc, argv));
   if (!options.Error.empty()) {
-    std::cerr << "zumbra3: " << options.Error << "\nTry 'zumbra3 --help' for more information.\n";
+    zumbra::SayToUser("zumbra3: " + options.Error + "\nTry 'zumbra3 --help' for more information.\n", true);
     return 2;
   }
   if (options.Help) {
-    std::cout << zumbra::UsageText();
+    zumbra::SayToUser(zumbra::UsageText(), false);
     return 0;
   }
   if (options.Version) {
-    std::cout << zumbra::VersionText();
+    zumbra::SayToUser(zumbra::VersionText(), false);
     return 0;
   }
   try {

@@ -17,13 +17,26 @@ std::string MatchEntry(const std::filesystem::path& dir, const std::string& name
   std::error_code ec;
   if (std::filesystem::exists(dir / name, ec)) return name;
   for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string candidate = it->path().filename().string();
+    std::string candidate = Utf8Path(it->path().filename());
     if (SameIgnoringCase(candidate, name)) return candidate;
   }
   return name;
 }
 
 }  // namespace
+
+std::string Utf8Path(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return {utf8.begin(), utf8.end()};
+}
+
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+  return std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size());
+}
+
+std::filesystem::path FindInFolder(const std::filesystem::path& folder, const std::string& name) {
+  return folder / MatchEntry(folder, name);
+}
 
 void SetDataFolder(std::filesystem::path folder) { DataFolder() = std::move(folder); }
 

@@ -19,6 +19,15 @@ void SetDataFolder(std::filesystem::path folder);
 // the result names the file that would be created (and is what an error message shows).
 std::filesystem::path MapGamePath(std::string_view gamePath);
 
+// A path as UTF-8, the way the game's texts, its log and SDL take names on every system (the
+// system's own narrow encoding on Windows is a code page that may lack the player's letters).
+std::string Utf8Path(const std::filesystem::path& path);
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+
+// The entry of `folder` called `name` in any letter case (the exact name first), or `name` itself
+// in `folder` when there is none.
+std::filesystem::path FindInFolder(const std::filesystem::path& folder, const std::string& name);
+
 // True when a regular file (not a folder) of that game path exists.
 bool GameFileExists(std::string_view gamePath);
 

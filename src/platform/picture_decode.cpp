@@ -3,9 +3,7 @@
 #include "platform/picture_decode.h"
 #include "platform/file_descriptor.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +11,7 @@
 
 #include "platform/file_path.h"
 #include "platform/letter_case.h"
+#include "platform/system_files.h"
 
 namespace zumbra {
 namespace {
@@ -30,7 +29,7 @@ std::string SystemReason(int error) { return std::generic_category().message(err
 std::vector<uint8_t> ReadWholeFile(std::string_view gamePath) {
   const std::filesystem::path path = MapGamePath(gamePath);
   // Without O_NONBLOCK, opening a pipe that someone named like a picture would wait forever.
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  FileDescriptor file(OpenForReading(path));
   if (file.Get() < 0) ThrowOpenError(gamePath, SystemReason(errno));
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) ThrowOpenError(gamePath, SystemReason(errno));

@@ -4,6 +4,8 @@
 // where several games share the file, one save at a time. Nothing here knows what the file holds.
 #include <sys/types.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,6 +30,12 @@ std::string FindSaveTarget(const std::filesystem::path& path, SaveTarget& target
 // "<name>.lock" beside the target file. The lock file is made by the first save and never removed,
 // since a lock file removed while another save waits on it would let the next save lock a new
 // file of the same name while that one still writes.
+// A save holds the lock for a few milliseconds (a read, a write, two syncs). One that waits this
+// long is kept by something that is not a saving game (a stopped process, a tool that locked the
+// file); the player's record is then saved without it rather than the game waiting for ever.
+constexpr auto SaveLockPatience = std::chrono::seconds(10);
+constexpr auto SaveLockPoll = std::chrono::milliseconds(10);
+
 class SaveLock {
  public:
   explicit SaveLock(const SaveTarget& target);
@@ -39,7 +47,7 @@ class SaveLock {
   const std::string& Problem() const { return problem_; }
 
  private:
-  int fd_ = -1;
+  intptr_t lock_ = -1;  // the lock file: its descriptor, or its handle on Windows
   std::string problem_;
 };
 

@@ -1,8 +1,6 @@
 #include "records/records_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +16,7 @@
 #include "platform/file_descriptor.h"
 #include "platform/file_path.h"
 #include "platform/log.h"
+#include "platform/system_files.h"
 #include "records/cp1251.h"
 #include "records/file_replace.h"
 
@@ -199,8 +198,7 @@ std::string CreatePrivateFolders(const std::filesystem::path& folder) {
   std::filesystem::path made;
   for (const std::filesystem::path& part : folder) {
     made /= part;
-    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
-      return "cannot create " + made.string() + ": " + SystemReason();
+    if (!MakePrivateFolder(made)) return "cannot create " + Utf8Path(made) + ": " + SystemReason();
   }
   return {};
 }
@@ -211,8 +209,8 @@ std::string ReadTableFrom(const std::filesystem::path& file, RecordSet& into) {
   ClearTable(into);
   // Non-blocking, so that a pipe in the file's place cannot hang the game; only a regular file
   // is read (a device could feed blanks for ever).
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.Get() < 0) return errno == ENOENT ? std::string() : SystemReason();
+  FileDescriptor fd(OpenForReading(file));
+  if (fd.Get() < 0) return errno == ENOENT ? std::string() : errno == EISDIR ? "it is not a file" : SystemReason();
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0) return SystemReason();
   if (!S_ISREG(info.st_mode)) return "it is not a file";
@@ -227,7 +225,7 @@ constexpr std::string_view CannotSave = "cannot save the records to ";
 // One line for whoever started the game: what failed on `file`, and why.
 void LogFailure(std::string_view what, const std::filesystem::path& file, const std::string& reason) noexcept {
   try {
-    LogLine(std::string(what) + file.string() + ": " + reason);
+    LogLine(std::string(what) + Utf8Path(file) + ": " + reason);
   } catch (...) {
   }
 }

@@ -1,7 +1,5 @@
 #include "script/play_script.h"
 
-#include <stdlib.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -12,7 +10,9 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/file_path.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/system_files.h"
 #include "records/records_file.h"
 #include "script/script.h"
 #include "script/script_runner.h"
@@ -67,14 +67,6 @@ SetUp ReadSetUp(LineReader& reader, std::optional<Line>& first) {
   return setUp;
 }
 
-// Where a scratch folder goes: TMPDIR when it names a folder, else /tmp.
-std::filesystem::path TemporaryFolder() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::error_code ec;
-  if (tmp && *tmp && std::filesystem::path(tmp).is_absolute() && std::filesystem::is_directory(tmp, ec)) return tmp;
-  return "/tmp";
-}
-
 // Reads the whole script, line by line, and checks every line before anything runs; tells what
 // kind of script it is. Throws LineError for a wrong line.
 ScriptKind CheckAll(std::istream& in, const PlayOptions& options) {
@@ -110,13 +102,12 @@ class PlayRecords {
   PlayRecords(const PlayOptions& options, const SetUp& setUp, ScriptKind kind) {
     std::filesystem::path file = options.recordsFile;
     if (file.empty() && (setUp.table || kind == ScriptKind::Recording)) {
-      std::string pattern = (TemporaryFolder() / "zumbra3-replay-XXXXXX").string();
-      if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the records");
-      scratch_ = pattern;
+      scratch_ = MakeScratchFolder("zumbra3-replay-");
+      if (scratch_.empty()) throw std::runtime_error("cannot make a scratch folder for the records");
       file = scratch_ / "zu3.zu3";
     }
     if (setUp.table && !SaveRecordsTo(file, setUp.records))
-      throw std::runtime_error("cannot write the table to " + file.string());
+      throw std::runtime_error("cannot write the table to " + Utf8Path(file));
     UseRecordsFile(file);
   }
   ~PlayRecords() {
@@ -223,7 +214,7 @@ bool OpenScript(const std::filesystem::path& file, std::ifstream& in, std::ostre
     if (!in) why = std::strerror(errno);
   }
   if (why.empty()) return true;
-  out << file.filename().string() << ": cannot play " << file.string() << ": " << why << std::endl;
+  out << Utf8Path(file.filename()) << ": cannot play " << Utf8Path(file) << ": " << why << std::endl;
   return false;
 }
 
@@ -235,7 +226,7 @@ int CheckScriptFile(const std::filesystem::path& file, std::ostream& out, const 
   try {
     CheckAll(in, options);
   } catch (const LineError& e) {
-    return Wrong(file.filename().string(), e, out);
+    return Wrong(Utf8Path(file.filename()), e, out);
   }
   return 0;
 }
@@ -243,7 +234,7 @@ int CheckScriptFile(const std::filesystem::path& file, std::ostream& out, const 
 int PlayScriptFile(const std::filesystem::path& file, std::ostream& out, const PlayOptions& options) {
   std::ifstream in;
   if (!OpenScript(file, in, out)) return 2;
-  return PlayScript(file.filename().string(), in, out, options);
+  return PlayScript(Utf8Path(file.filename()), in, out, options);
 }
 
 }  // namespace zumbra::script

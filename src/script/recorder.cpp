@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/file_path.h"
 #include "platform/log.h"
 #include "platform/utf8.h"
 #include "records/records_file.h"
@@ -70,7 +71,7 @@ void Recorder::Check() {
   if (failed_ || out_) return;
   failed_ = true;
   // At the start the constructor says so; later the game plays on, and this is the one word of it.
-  if (started_) LogLine("the recording " + file_.string() + " stops here: it cannot be written any more");
+  if (started_) LogLine("the recording " + Utf8Path(file_) + " stops here: it cannot be written any more");
 }
 
 void Recorder::EndPasses() {

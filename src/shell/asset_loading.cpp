@@ -44,7 +44,7 @@ bool TMainForm::DataFolderFound() {
   const std::filesystem::path folder = MapGamePath("data");
   if (std::filesystem::is_directory(folder, ec)) return true;
   const std::filesystem::path where = std::filesystem::absolute(folder, ec);
-  const std::string shown = (ec ? folder : where).string();
+  const std::string shown = Utf8Path(ec ? folder : where);
   App().ShowException(
       "Cannot find the game's pictures: there is no folder \"" + shown +
           "\". Start the game from the folder that holds its \"data\" folder, or name that folder with --data.",

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/file_path.h"
+
 namespace zumbra {
 namespace {
 
@@ -75,10 +77,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (option->name == "help") result.Help = true;
     if (option->name == "version") result.Version = true;
     if (option->name == "windowed") result.Windowed = true;
-    if (option->name == "data") result.DataFolder = value;
-    if (option->name == "records") result.RecordsFile = value;
-    if (option->name == "record") result.RecordTo = value;
-    if (option->name == "replay") result.Replay = value;
+    if (option->name == "data") result.DataFolder = PathFromUtf8(value);
+    if (option->name == "records") result.RecordsFile = PathFromUtf8(value);
+    if (option->name == "record") result.RecordTo = PathFromUtf8(value);
+    if (option->name == "replay") result.Replay = PathFromUtf8(value);
   }
   if (result.Error.empty() && !result.RecordTo.empty() && !result.Replay.empty())
     result.Error = "--record and --replay cannot go together";

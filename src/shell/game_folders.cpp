@@ -1,11 +1,10 @@
 #include "shell/game_folders.h"
 
-#include <unistd.h>
-
 #include <system_error>
 
 #include "platform/file_path.h"
 #include "platform/log.h"
+#include "platform/system_files.h"
 #include "records/records_file.h"
 
 namespace zumbra {
@@ -22,6 +21,7 @@ bool IsFolder(const fs::path& path) {
 // absolute path names a place: a relative XDG_DATA_HOME is ignored, as the XDG rule has it, and a
 // relative HOME is no home, since either would put the records wherever the game was started.
 fs::path PlayerRecordsFile(const FolderPlaces& places) {
+  if (places.AppData.is_absolute()) return places.AppData / "zumbra3" / "zu3.zu3";
   if (fs::path(places.XdgDataHome).is_absolute()) return fs::path(places.XdgDataHome) / "zumbra3" / "zu3.zu3";
   if (fs::path(places.Home).is_absolute()) return fs::path(places.Home) / ".local" / "share" / "zumbra3" / "zu3.zu3";
   return {};
@@ -40,7 +40,7 @@ std::string NoPlaceForRecords(const FolderPlaces& places) {
 // "data" under `folder`, in any letter case, as the game's own paths are matched.
 fs::path DataFolderIn(const fs::path& folder) {
   if (folder.empty()) return {};
-  return MapGamePath((folder / "data").string());
+  return FindInFolder(folder, "data");
 }
 
 // Why a file cannot be created or replaced in `folder`, or where its missing folders cannot be
@@ -52,9 +52,9 @@ std::string WhyNotWritable(const fs::path& folder) {
          existing.parent_path() != existing) {
     existing = existing.parent_path();
   }
-  if (!fs::is_directory(existing, ec)) return existing.string() + " is not a folder";
-  if (::access(existing.c_str(), W_OK | X_OK) != 0) {
-    return existing == folder ? folder.string() + " is read-only" : folder.string() + " cannot be created";
+  if (!fs::is_directory(existing, ec)) return Utf8Path(existing) + " is not a folder";
+  if (!MayWriteIn(existing)) {
+    return existing == folder ? Utf8Path(folder) + " is read-only" : Utf8Path(folder) + " cannot be created";
   }
   return {};
 }
@@ -66,8 +66,11 @@ GameFolders ChooseGameFolders(const FolderPlaces& places) {
   std::error_code ec;
   const fs::path start = fs::current_path(ec);
   const fs::path here = DataFolderIn(start);
+  const bool ownFolder =
+      places.AppData.is_absolute() && IsFolder(here) && fs::equivalent(here, DataFolderIn(places.ProgramFolder), ec);
   const bool fromHere =
-      places.DataOption.empty() ? IsFolder(here) : IsFolder(here) && fs::equivalent(places.DataOption, here, ec);
+      !ownFolder &&
+      (places.DataOption.empty() ? IsFolder(here) : IsFolder(here) && fs::equivalent(places.DataOption, here, ec));
   if (!fromHere) {
     const fs::path beside = DataFolderIn(places.ProgramFolder);
     if (!places.DataOption.empty()) {
@@ -75,19 +78,19 @@ GameFolders ChooseGameFolders(const FolderPlaces& places) {
     } else if (IsFolder(beside)) {
       chosen.Data = beside;
     } else {
-      std::string looked = "cannot find the game's data: no \"data\" folder in " + start.string();
-      if (!beside.empty()) looked += " nor beside the program in " + places.ProgramFolder.string();
+      std::string looked = "cannot find the game's data: no \"data\" folder in " + Utf8Path(start);
+      if (!beside.empty()) looked += " nor beside the program in " + Utf8Path(places.ProgramFolder);
       for (const fs::path& installed : places.InstalledData) {
         if (IsFolder(installed)) {
           chosen.Data = installed;
           break;
         }
-        looked += ", and no " + installed.string();
+        looked += ", and no " + Utf8Path(installed);
       }
       if (chosen.Data.empty()) chosen.DataProblem = looked;
     }
     chosen.Records = PlayerRecordsFile(places);
-    if (!chosen.Records.empty() && IsFolder(beside)) chosen.OldRecords = MapGamePath((beside / "zu3.zu3").string());
+    if (!chosen.Records.empty() && IsFolder(beside)) chosen.OldRecords = FindInFolder(beside, "zu3.zu3");
   }
   if (!places.RecordsOption.empty()) {
     chosen.Records = fs::absolute(places.RecordsOption, ec);

@@ -6,7 +6,9 @@
 // "data", the game keeps its records there, in data\zu3.zu3, as it always has. Anywhere else the
 // records are the player's own, in $XDG_DATA_HOME/zumbra3/zu3.zu3 (--records names another file),
 // and a player who had records beside the program finds a copy of them there on the first run.
-// Where neither XDG_DATA_HOME nor HOME is an absolute path, no records are kept at all.
+// Where neither XDG_DATA_HOME nor HOME is an absolute path, no records are kept at all. On Windows
+// the player's own records are in %APPDATA%\zumbra3\zu3.zu3, also when the game is started from its
+// own folder (as Explorer and the Start menu start it), which is no place for a player's files.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ struct FolderPlaces {
   std::vector<std::filesystem::path> InstalledData;  // where an install puts the data, best first
   std::string XdgDataHome;                           // the environment's XDG_DATA_HOME and HOME ("" when unset)
   std::string Home;
+  std::filesystem::path AppData;  // the player's %APPDATA% on Windows, else empty
 };
 
 struct GameFolders {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/picture_decode.h"
+#include "platform/system_files.h"
 
 namespace zumbra {
 namespace {
@@ -120,8 +121,8 @@ void WriteFile(const fs::path& file, const std::vector<uint8_t>& bytes) {
 }
 
 TEST(BmpReference, EveryVariantDecodesAsNetpbmReadsIt) {
-  std::string pattern = (fs::temp_directory_path() / "zumbra-bmp-XXXXXX").string();
-  const fs::path folder = ::mkdtemp(pattern.data());
+  const fs::path folder = zumbra::MakeScratchFolder("zumbra-bmp-");
+  ASSERT_FALSE(folder.empty());
   // The variants netpbm writes, from the cross-hair (colour-keyed, with soft edges).
   const fs::path source = folder / "source.ppm";
   Output("bmptopnm '" ZUMBRA_DATA_DIR "/cursors/mouse2.bmp' > '" + source.string() + "'");

@@ -15,6 +15,7 @@
 #include "jpeg_encoder.h"
 #include "peak_memory.h"
 #include "platform/picture_decode.h"
+#include "platform/system_files.h"
 
 namespace zumbra::test {
 namespace {
@@ -26,9 +27,8 @@ class PictureFile : public testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "zumbra-pictures-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = zumbra::MakeScratchFolder("zumbra-pictures-");
+    ASSERT_FALSE(folder_.empty());
     fs::current_path(folder_);
   }
 

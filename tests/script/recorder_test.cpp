@@ -2,6 +2,7 @@
 // of every pass as the game took it, so a clock that no 60 Hz display would give (a slow machine,
 // one under load) makes no difference to the outcome.
 #include "script/recorder.h"
+#include "platform/system_files.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -33,8 +34,7 @@ std::string ReadFile(const fs::path& file) {
 class RecordingTest : public ::testing::Test {
  protected:
   RecordingTest() {
-    std::string pattern = (fs::temp_directory_path() / "zumbra-recording-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
+    folder_ = zumbra::MakeScratchFolder("zumbra-recording-");
     fs::current_path(fs::path(ZUMBRA_DATA_DIR).parent_path());
   }
   ~RecordingTest() override {

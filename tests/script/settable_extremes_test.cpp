@@ -21,6 +21,7 @@
 #include "loop/game_state.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/random.h"
+#include "platform/system_files.h"
 #include "play/targets.h"
 #include "records/records_file.h"
 #include "script/names.h"
@@ -394,8 +395,7 @@ void ResetSprites(Program& program, const std::vector<std::pair<std::string, dou
 class SettableExtremes : public testing::TestWithParam<Scene> {
  protected:
   SettableExtremes() {
-    std::string pattern = (fs::temp_directory_path() / "zumbra-extremes-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
+    folder_ = zumbra::MakeScratchFolder("zumbra-extremes-");
     UseRecordsFile(folder_ / "zu3.zu3");
     fs::current_path(fs::path(ZUMBRA_DATA_DIR).parent_path());
   }

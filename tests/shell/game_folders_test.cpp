@@ -1,6 +1,7 @@
 // Where the game takes its data from and keeps its records, by where it is started, where it is
 // installed and what the player names.
 #include "shell/game_folders.h"
+#include "platform/system_files.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -24,8 +25,7 @@ namespace fs = std::filesystem;
 class FoldersTest : public ::testing::Test {
  protected:
   FoldersTest() {
-    std::string pattern = (fs::temp_directory_path() / "zumbra-folders-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
+    root_ = zumbra::MakeScratchFolder("zumbra-folders-");
     for (const char* folder : {"here", "game", "usr/share/games/zumbra3", "home"})
       fs::create_directories(root_ / folder);
     fs::current_path(root_ / "here");

@@ -12,6 +12,7 @@
 #include "picture_fixture.h"
 #include "platform/errors.h"
 #include "platform/image_list.h"
+#include "platform/system_files.h"
 
 namespace zumbra::test {
 namespace {
@@ -113,9 +114,9 @@ TEST(PictureList, ALoadedPictureReplacesThePictureAndKeepsTheOtherFields) {
 TEST(PictureList, ItsFilesShareABudgetOfPixels) {
   namespace fs = std::filesystem;
   const fs::path previous = fs::current_path();
-  std::string pattern = (fs::temp_directory_path() / "zumbra-budget-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  fs::current_path(pattern);
+  const fs::path scratch = zumbra::MakeScratchFolder("zumbra-budget-");
+  ASSERT_FALSE(scratch.empty());
+  fs::current_path(scratch);
   fs::create_directory("data");
   auto write = [](const char* name, int width, int height) {
     BmpShape shape;
@@ -150,7 +151,7 @@ TEST(PictureList, ItsFilesShareABudgetOfPixels) {
   LoadPictureFile(b, "data\\c.bmp");  // its own 35 pixels are room for the new ones
   EXPECT_EQ(list.PixelsHeld(), 99);
   fs::current_path(previous);
-  fs::remove_all(pattern);
+  fs::remove_all(scratch);
 }
 
 TEST(PictureList, PixelsThatDoNotFitTheirSizeAreRefused) {

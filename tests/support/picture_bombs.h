@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bmp_builder.h"
+#include "platform/system_files.h"
 
 namespace zumbra::test {
 
@@ -33,8 +34,7 @@ class LinkedDataFolder {
  public:
   explicit LinkedDataFolder(const std::filesystem::path& data) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "zumbra-data-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
+    root_ = zumbra::MakeScratchFolder("zumbra-data-");
     for (const auto& entry : fs::recursive_directory_iterator(data)) {
       const fs::path inside = Data() / fs::relative(entry.path(), data);
       if (entry.is_directory())

@@ -10,7 +10,11 @@
 namespace zumbra::assetgen {
 
 void WriteJpeg(const RgbImage& image, int quality, const std::filesystem::path& file) {
+#ifdef _WIN32
+  std::unique_ptr<FILE, int (*)(FILE*)> stream(_wfopen(file.c_str(), L"wb"), &std::fclose);
+#else
   std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "wb"), &std::fclose);
+#endif
   if (!stream) throw std::runtime_error(file.string() + ": cannot write");
 
   // The default error manager exits the process on failure, which is what a build tool wants.

@@ -1,5 +1,7 @@
 #include <png.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -10,7 +12,12 @@ namespace zumbra::assetgen {
 RgbaImage ReadPng(const std::filesystem::path& file) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, file.c_str())) throw std::runtime_error(file.string() + ": " + png.message);
+  // Read through a stream, which takes the path in any system's encoding.
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error(file.string() + ": cannot read");
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+    throw std::runtime_error(file.string() + ": " + png.message);
   png.format = PNG_FORMAT_RGBA;
   RgbaImage image;
   image.width = static_cast<int>(png.width);

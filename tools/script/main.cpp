@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/file_path.h"
+#include "platform/process_environment.h"
 #include "script/play_script.h"
 
 namespace {
@@ -16,22 +18,24 @@ constexpr const char* kUsage = "usage: zumbra3-script [--dir DIR] [--records FIL
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dir;
+  // UTF-8 whatever the system's own encoding, so that a folder with the player's letters works.
+  const std::vector<std::string> args = zumbra::ProgramArguments(argc, argv);
+  std::filesystem::path dir;
   zumbra::script::PlayOptions options;
-  std::vector<std::string> scripts;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--dir" && i + 1 < argc) {
-      dir = argv[++i];
-    } else if (arg == "--records" && i + 1 < argc) {
-      options.recordsFile = std::filesystem::absolute(argv[++i]);
+  std::vector<std::filesystem::path> scripts;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--dir" && i + 1 < args.size()) {
+      dir = zumbra::PathFromUtf8(args[++i]);
+    } else if (arg == "--records" && i + 1 < args.size()) {
+      options.recordsFile = std::filesystem::absolute(zumbra::PathFromUtf8(args[++i]));
     } else if (arg == "--recording") {
       options.recording = true;
     } else if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return 0;
     } else {
-      scripts.push_back(std::filesystem::absolute(arg).string());
+      scripts.push_back(std::filesystem::absolute(zumbra::PathFromUtf8(arg)));
     }
   }
   if (scripts.empty()) {
@@ -42,12 +46,12 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::current_path(dir, ec);
     if (ec) {
-      std::cerr << "zumbra3-script: cannot enter " << dir << ": " << ec.message() << "\n";
+      std::cerr << "zumbra3-script: cannot enter " << zumbra::Utf8Path(dir) << ": " << ec.message() << "\n";
       return 2;
     }
   }
   int status = 0;
-  for (const std::string& path : scripts)
+  for (const std::filesystem::path& path : scripts)
     status = std::max(status, zumbra::script::PlayScriptFile(path, std::cout, options));
   return status;
 }

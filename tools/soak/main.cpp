@@ -8,8 +8,6 @@
 // It checks, and fails (status 1) when one does not hold: the live sprites stay under a bound, no
 // error box ever appears, and the records file is a valid table at the end. It reports the peak
 // resident memory at the 100,000th frame and at the end.
-#include <stdlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +20,7 @@
 #include "loop/game_state.h"
 #include "menus/cheat_codes.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/system_files.h"
 #include "play/targets.h"
 #include "records/records_file.h"
 #include "shell/program.h"
@@ -214,9 +213,9 @@ int main(int argc, char** argv) {
     if (option == "--seed") seed = static_cast<uint32_t>(std::stoul(argv[i + 1]));
     if (option == "--dir") std::filesystem::current_path(argv[i + 1]);
   }
-  std::string pattern = (std::filesystem::temp_directory_path() / "zumbra3-soak-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) return 2;
-  const std::filesystem::path records = std::filesystem::path(pattern) / "zu3.zu3";
+  const std::filesystem::path scratch = MakeScratchFolder("zumbra3-soak-");
+  if (scratch.empty()) return 2;
+  const std::filesystem::path records = scratch / "zu3.zu3";
   UseRecordsFile(records);
 
   std::mt19937 random(seed);
@@ -241,7 +240,7 @@ int main(int argc, char** argv) {
       static_cast<unsigned long long>(tally.games), static_cast<unsigned long long>(tally.records),
       static_cast<unsigned long long>(tally.shots), tally.peakLive, tally.rssAt100k, rssEnd,
       tally.rssAt100k ? rssEnd - tally.rssAt100k : 0L, tally.rssEvery100k.c_str());
-  std::filesystem::remove_all(pattern);
+  std::filesystem::remove_all(scratch);
   UseRecordsFile({});
   if (!tally.failure.empty()) {
     std::printf("FAIL at frame %llu: %s\n", static_cast<unsigned long long>(tally.frames), tally.failure.c_str());

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/file_path.h"
+
 namespace zumbra {
 
 const HeadlessBackend::Window* HeadlessBackend::FindWindow(NativeWindow window) const {
@@ -43,7 +45,7 @@ void HeadlessBackend::PlaySound(int sound) {
 void HeadlessBackend::OpenMusic(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw std::runtime_error("The specified file was not found.");
-  musicFile_ = file.string();
+  musicFile_ = Utf8Path(file);
   music_ = MusicState::Open;
 }
 

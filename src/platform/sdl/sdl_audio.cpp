@@ -3,16 +3,17 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
+#include "platform/file_path.h"
 #include "platform/log.h"
 #include "platform/mixer_volumes.h"
 #include "platform/soft_limiter.h"
+#include "platform/system_files.h"
 
 namespace zumbra {
 
@@ -46,7 +47,7 @@ class QuietStandardError {
   QuietStandardError() {
     std::fflush(stderr);
     saved_ = ::dup(STDERR_FILENO);
-    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const int nowhere = OpenNullDevice();
     if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
     if (nowhere >= 0) ::close(nowhere);
   }
@@ -144,7 +145,7 @@ void SdlAudio::PlaySound(int sound) {
 void SdlAudio::OpenMusic(const std::filesystem::path& file) {
   CloseMusic();
   if (!open_) return;  // without a sound device the music stays silent
-  music_ = Mix_LoadMUS(file.c_str());
+  music_ = Mix_LoadMUS(Utf8Path(file).c_str());
   if (!music_) throw std::runtime_error(Mix_GetError());
 }
 

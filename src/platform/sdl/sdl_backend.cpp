@@ -7,8 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/file_path.h"
 #include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_hang_up.h"
+#include "platform/sdl/sdl_end_requests.h"
 #include "platform/sdl/sdl_haptic.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_window.h"
@@ -35,7 +36,7 @@ void StartTime(const std::string& what) {
 std::filesystem::path ProgramFolder() {
   char* base = SDL_GetBasePath();
   if (!base) return {};
-  std::filesystem::path folder(base);
+  std::filesystem::path folder = PathFromUtf8(base);
   SDL_free(base);
   return folder;
 }
@@ -63,7 +64,7 @@ SdlBackend::SdlBackend() {
       SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRefreshHz;
   frameIntervalMs_ = 1000 / hz;
   StartTime("display");
-  hangUp_ = std::make_unique<SdlHangUp>();
+  endRequests_ = std::make_unique<SdlEndRequests>();
   audio_ = std::make_unique<SdlAudio>();
   StartTime("sound");
   haptic_ = std::make_unique<SdlHaptic>();
@@ -72,7 +73,7 @@ SdlBackend::SdlBackend() {
 }
 
 SdlBackend::~SdlBackend() {
-  hangUp_.reset();
+  endRequests_.reset();
   haptic_.reset();
   audio_.reset();
   windows_.clear();

@@ -16,7 +16,7 @@ struct SDL_WindowEvent;
 namespace zumbra {
 
 class SdlAudio;
-class SdlHangUp;
+class SdlEndRequests;
 class SdlHaptic;
 class SdlWindow;
 
@@ -66,7 +66,7 @@ class SdlBackend : public Backend {
   int frameIntervalMs_ = 16;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlHaptic> haptic_;
-  std::unique_ptr<SdlHangUp> hangUp_;
+  std::unique_ptr<SdlEndRequests> endRequests_;
   SDL_Surface* icon_ = nullptr;  // over the caller's pixels
 };
 

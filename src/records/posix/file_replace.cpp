@@ -7,15 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
-#include <random>
 #include <system_error>
 #include <thread>
 
 #include "platform/file_descriptor.h"
+#include "records/temporary_names.h"
 
 namespace zumbra {
 namespace {
@@ -41,39 +39,14 @@ std::string FollowLinks(fs::path& file) {
   }
 }
 
-// ---- Temporary files
-
-constexpr std::string_view TemporarySuffix = ".tmp";
-
-// "zu3.zu3.<process>-<random>.tmp" beside the file: the process tells later saves whose it was,
-// and 64 random bits make it a name nobody can make beforehand to stop the save. (A counter was
-// easy to guess: a folder shared with others could be filled with the names a save would try.)
-std::string TemporaryName(const std::string& target) {
-  std::random_device device;
-  const uint64_t random = (uint64_t{device()} << 32) | device();
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(random));
-  return target + "." + std::to_string(::getpid()) + "-" + hex + std::string(TemporarySuffix);
-}
-
-// O_EXCL makes a name taken by anything at all (a planted file, a link) a collision, and random
-// names make a second collision as good as impossible; this many in a row means the folder
-// itself is broken.
-constexpr int NameTries = 1000;
-
 // A save cut short (the game killed, the power gone) leaves its temporary file behind. The next
 // save removes those whose writer is gone, and never one that may still be being written.
 void RemoveAbandonedTemporaries(const fs::path& folder, const std::string& target) {
-  const std::string prefix = target + ".";
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (!name.starts_with(prefix) || !name.ends_with(TemporarySuffix)) continue;
-    const char* first = name.data() + prefix.size();
-    pid_t writer = 0;
-    const auto [stop, error] = std::from_chars(first, name.data() + name.size(), writer);
-    if (error != std::errc{} || stop == first || *stop != '-' || writer <= 0 || writer == ::getpid()) continue;
-    if (::kill(writer, 0) == -1 && errno == ESRCH) ::unlink(it->path().c_str());
+    const int64_t writer = TemporaryWriter(it->path().filename().string(), target);
+    if (writer <= 0 || writer == ::getpid() || writer != static_cast<pid_t>(writer)) continue;
+    if (::kill(static_cast<pid_t>(writer), 0) == -1 && errno == ESRCH) ::unlink(it->path().c_str());
   }
 }
 
@@ -91,14 +64,6 @@ void SyncFolder(const fs::path& folder) {
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.Get() >= 0) ::fsync(fd.Get());
 }
-
-// ---- The lock
-
-// A save holds the lock for a few milliseconds (a read, a write, two syncs). One that waits this
-// long is kept by something that is not a saving game (a stopped process, a tool that locked the
-// file); the player's record is then saved without it rather than the game waiting for ever.
-constexpr auto LockPatience = std::chrono::seconds(10);
-constexpr auto LockPoll = std::chrono::milliseconds(10);
 
 }  // namespace
 
@@ -127,19 +92,20 @@ SaveLock::SaveLock(const SaveTarget& target) {
   // Made as private as the table itself; opened for reading only, which is all a lock needs, so
   // that a lock file made by another player of a shared table serves too. Never through a link,
   // and never waiting on a pipe planted under its name.
-  fd_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-               target.exists ? target.mode & 0666 : 0666);
-  if (fd_ < 0) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                        target.exists ? target.mode & 0666 : 0666);
+  lock_ = fd;
+  if (fd < 0) {
     problem_ = file.string() + ": " + SystemReason();
     return;
   }
   struct stat info {};
-  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     problem_ = file.string() + " is not a file";
     return;
   }
-  const auto deadline = std::chrono::steady_clock::now() + LockPatience;
-  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+  const auto deadline = std::chrono::steady_clock::now() + SaveLockPatience;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) {
       problem_ = file.string() + ": " + SystemReason();
@@ -149,12 +115,12 @@ SaveLock::SaveLock(const SaveTarget& target) {
       problem_ = file.string() + " stayed locked";
       return;
     }
-    std::this_thread::sleep_for(LockPoll);
+    std::this_thread::sleep_for(SaveLockPoll);
   }
 }
 
 SaveLock::~SaveLock() {
-  if (fd_ >= 0) ::close(fd_);  // which lets the next save go on
+  if (lock_ >= 0) ::close(static_cast<int>(lock_));  // which lets the next save go on
 }
 
 std::string ReplaceFile(const SaveTarget& target, std::string_view bytes) {
@@ -163,8 +129,8 @@ std::string ReplaceFile(const SaveTarget& target, std::string_view bytes) {
 
   fs::path temporary;
   int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < NameTries; ++attempt) {
-    temporary = target.folder / TemporaryName(name);
+  for (int attempt = 0; fd < 0 && attempt < TemporaryNameTries; ++attempt) {
+    temporary = target.folder / TemporaryName(name, ::getpid());
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return "a new file beside it: " + SystemReason();
   }

@@ -1,4 +1,6 @@
-#include "platform/sdl/sdl_hang_up.h"
+#include "platform/sdl/sdl_end_requests.h"
+
+#include <signal.h>
 
 #include <cerrno>
 
@@ -26,7 +28,14 @@ void PassOnAsTerminate(int) {
 
 }  // namespace
 
-SdlHangUp::SdlHangUp() {
+// The hang-up's handling before ours, put back when the game ends.
+struct SdlEndRequests::Watch {
+  struct sigaction previous {};
+};
+
+SdlEndRequests::SdlEndRequests() {
+  // Without SDL's own SIGTERM handler (SDL told to leave the signals alone) a hang-up keeps its
+  // usual effect.
   if (Ignored(SIGHUP) || !Handled(SIGTERM)) return;
   struct sigaction action {};
   action.sa_handler = PassOnAsTerminate;
@@ -34,11 +43,12 @@ SdlHangUp::SdlHangUp() {
   // never does, returns to find the quit.
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
-  installed_ = sigaction(SIGHUP, &action, &previous_) == 0;
+  auto watch = std::make_unique<Watch>();
+  if (sigaction(SIGHUP, &action, &watch->previous) == 0) watch_ = std::move(watch);
 }
 
-SdlHangUp::~SdlHangUp() {
-  if (installed_) sigaction(SIGHUP, &previous_, nullptr);
+SdlEndRequests::~SdlEndRequests() {
+  if (watch_) sigaction(SIGHUP, &watch_->previous, nullptr);
 }
 
 }  // namespace zumbra

@@ -1,0 +1,37 @@
+#include "platform/system_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace zumbra {
+
+int OpenForReading(const std::filesystem::path& file) {
+  return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+int OpenNullDevice() { return ::open("/dev/null", O_WRONLY | O_CLOEXEC); }
+
+bool MayWriteIn(const std::filesystem::path& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
+
+bool MakePrivateFolder(const std::filesystem::path& folder) {
+  return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+std::filesystem::path MakeScratchFolder(const char* prefix) {
+  // TMPDIR when it names a folder, else /tmp.
+  const char* tmp = std::getenv("TMPDIR");
+  std::error_code ec;
+  const std::filesystem::path folder =
+      tmp && *tmp && std::filesystem::path(tmp).is_absolute() && std::filesystem::is_directory(tmp, ec) ? tmp : "/tmp";
+  std::string pattern = (folder / (std::string(prefix) + "XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+}  // namespace zumbra

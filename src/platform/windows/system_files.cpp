@@ -1,0 +1,65 @@
+#include "platform/system_files.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+
+namespace zumbra {
+
+int OpenForReading(const std::filesystem::path& file) {
+  // Shared for deletion as well, so that a file being read (the records table on another game's
+  // screen) takes no more of a save's time than the read. Not inherited by programs started.
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+      errno = ENOENT;
+    else if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+      errno = EISDIR;  // a folder opens only as a folder
+    else
+      errno = EACCES;
+    return -1;
+  }
+  const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+  if (fd < 0) CloseHandle(handle);
+  return fd;
+}
+
+int OpenNullDevice() { return ::_open("NUL", _O_WRONLY | _O_BINARY | _O_NOINHERIT); }
+
+bool MayWriteIn(const std::filesystem::path& folder) {
+  // Only a read-only folder says so beforehand; a folder the player's rights do not reach shows
+  // it when the save fails, which the save then says.
+  const DWORD attributes = GetFileAttributesW(folder.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+bool MakePrivateFolder(const std::filesystem::path& folder) {
+  // A folder in the player's profile is theirs alone by the permissions it inherits.
+  if (CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return true;
+  errno = GetLastError() == ERROR_PATH_NOT_FOUND ? ENOENT : EACCES;
+  return false;
+}
+
+std::filesystem::path MakeScratchFolder(const char* prefix) {
+  wchar_t temp[MAX_PATH + 1];
+  const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+  if (length == 0 || length > MAX_PATH) return {};
+  std::random_device device;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path folder =
+        std::filesystem::path(temp) / (std::string(prefix) + std::to_string(device()) + std::to_string(device()));
+    // Fails when the name is taken by anything at all.
+    if (CreateDirectoryW(folder.c_str(), nullptr)) return folder;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return {};
+  }
+  return {};
+}
+
+}  // namespace zumbra
