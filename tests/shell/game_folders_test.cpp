@@ -201,5 +201,38 @@ TEST_F(FoldersTest, InForceTheDataComesFromItsFolderAndTheRecordsAreCopied) {
   EXPECT_FALSE(fs::exists(root_ / "here" / "data"));
 }
 
+// On Windows the player's own records are in %APPDATA%, also for a game started from its own
+// folder, as Explorer and the Start menu start it; a folder of data that is not the program's own
+// keeps its records, as everywhere.
+TEST_F(FoldersTest, WithAnAppDataFolderTheRecordsAreThePlayersOwn) {
+  struct Case {
+    const char* what;
+    const char* program;     // the program's folder, under the root
+    const char* data;        // the data folder chosen, under the root ("": the one here)
+    const char* records;     // the records file, under the root ("": the one in the data folder)
+    const char* oldRecords;  // the table a first run copies ("": none)
+  };
+  const Case cases[] = {
+      {"started from its own folder", "here", "here/data", "appdata/zumbra3/zu3.zu3", "here/data/zu3.zu3"},
+      {"started from elsewhere", "game", "game/data", "appdata/zumbra3/zu3.zu3", "game/data/zu3.zu3"},
+      {"started from a folder of data not its own", "elsewhere", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* folder : {"here/data", "game/data", "elsewhere"}) fs::create_directories(root_ / folder);
+    FolderPlaces places = places_;
+    places.ProgramFolder = root_ / c.program;
+    places.AppData = root_ / "appdata";
+    auto under = [&](const char* path) { return *path ? (root_ / path).lexically_normal() : fs::path(); };
+    fs::current_path(root_ / (std::string(c.program) == "game" ? "elsewhere" : "here"));
+
+    const GameFolders chosen = ChooseGameFolders(places);
+    EXPECT_EQ(chosen.Data.lexically_normal(), under(c.data));
+    EXPECT_EQ(chosen.Records.lexically_normal(), under(c.records));
+    EXPECT_EQ(chosen.OldRecords.lexically_normal(), under(c.oldRecords));
+    EXPECT_EQ(chosen.RecordsProblem, "");
+  }
+}
+
 }  // namespace
 }  // namespace zumbra
