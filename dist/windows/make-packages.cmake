@@ -1,4 +1,4 @@
-# cmake -D BUILD=... -D OUT=... -D VERSION=... -D MAKENSIS=... -D INSTALLER=... -D ICON=...
+# cmake -D BUILD=... -D OUT=... -D VERSION=... -D MAKENSIS=... -D ZIP=... -D INSTALLER=... -D ICON=...
 #       -D PUBLISHER=... -P make-packages.cmake
 # Installs the Windows build, stripped, into OUT/windows-package/zumbra3-VERSION/, then makes
 # OUT/zumbra3-VERSION-win64.zip of that folder and OUT/zumbra3-VERSION-setup.exe, the installer of
@@ -8,7 +8,11 @@ set(name zumbra3-${VERSION})
 set(stage ${OUT}/windows-package)
 set(root ${stage}/${name})
 file(REMOVE_RECURSE ${stage})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${root} --strip
+# The one date of every file the packages hold, 2026-01-01: strip writes it into each program and
+# DLL it strips, as their link time, so that two packages of one build are the same bytes.
+set(date 1767225600)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${date}
+                        ${CMAKE_COMMAND} --install ${BUILD} --prefix ${root} --strip
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
@@ -52,8 +56,12 @@ file(WRITE ${stage}/files.nsh "${install_lines}!macroend\n${remove_lines}!macroe
 math(EXPR kilobytes "(${bytes} + 1023) / 1024")
 
 file(REMOVE ${OUT}/${name}-win64.zip ${OUT}/${name}-setup.exe)
-# Every entry dated as the version's own, so that two builds of it give the same zip.
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${OUT}/${name}-win64.zip --format=zip --mtime=2026-01-01 ${name}
+# Every entry in the same order and with that date, without the extra fields of Unix owners and
+# times.
+execute_process(COMMAND find ${name} -exec touch -h -d @${date} {} +
+                WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND find ${name} COMMAND env LC_ALL=C sort
+                COMMAND env TZ=UTC ${ZIP} -X -q -9 -@ ${OUT}/${name}-win64.zip
                 WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${VERSION} -DFILES=${stage}/files.nsh
                         -DICON=${ICON} -DSIZE_KB=${kilobytes} -DPUBLISHER=${PUBLISHER}
