@@ -1,8 +1,10 @@
 #pragma once
-// A throw-away folder for one test, and whole-file helpers.
+// A throw-away folder for one test, whole-file helpers and the tables the tests save.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,16 +13,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_path.h"
+#include "platform/system_files.h"
 #include "records/records_file.h"
 
 namespace zumbra::test {
 
+// Names in a folder, sorted, in UTF-8.
+inline std::vector<std::string> EntriesOf(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(Utf8Path(entry.path().filename()));
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zumbra-records-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    path_ = zumbra::MakeScratchFolder("zumbra-records-");
+    if (path_.empty()) throw std::runtime_error("no scratch folder");
   }
   ~TempFolder() {
     std::error_code ec;
@@ -31,12 +43,7 @@ class TempFolder {
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
   // Names in the folder, sorted.
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Entries() const { return EntriesOf(path_); }
 
  private:
   std::filesystem::path path_;
@@ -80,6 +87,41 @@ inline void ExpectTable(const RecordSet& set, const std::vector<Entry>& expected
     EXPECT_EQ(got.spareB, want.spareB) << "place " << place;
   }
 }
+
+// A table with Cyrillic names, both ends of the numbers and an overflow slot that is never written.
+inline RecordSet CyrillicTable() {
+  RecordSet set;
+  PutEntry(set, 1, {" Вася ", 1200, 0, 0});
+  PutEntry(set, 2, {"Пётр Иванов", 950, 7, -7});
+  PutEntry(set, 3, {"  Ёжик", 0, INT32_MAX, INT32_MIN});
+  PutEntry(set, 4, {"Zoe  ", -15, 0, 0});
+  PutEntry(set, 5, {"№1", 3, 0, 0});
+  PutEntry(set, 11, {"Overflow", 99, 99, 99});  // never written
+  return set;
+}
+
+// The same table as the file must hold it, written out by hand: names in Windows-1251.
+inline const std::string CyrillicFile =
+    " \xC2\xE0\xF1\xFF \r\n1200\r\n0\r\n0\r\n"
+    "\xCF\xB8\xF2\xF0 \xC8\xE2\xE0\xED\xEE\xE2\r\n950\r\n7\r\n-7\r\n"
+    "  \xA8\xE6\xE8\xEA\r\n0\r\n2147483647\r\n-2147483648\r\n"
+    "Zoe  \r\n-15\r\n0\r\n0\r\n"
+    "\xB9"
+    "1\r\n3\r\n0\r\n0\r\n"
+    "\r\n0\r\n0\r\n0\r\n"
+    "\r\n0\r\n0\r\n0\r\n"
+    "\r\n0\r\n0\r\n0\r\n"
+    "\r\n0\r\n0\r\n0\r\n"
+    "\r\n0\r\n0\r\n0\r\n";
+
+// The player's own records file, for as long as a test lasts.
+class PlayersOwnFile {
+ public:
+  explicit PlayersOwnFile(const std::filesystem::path& file) { UseRecordsFile(file); }
+  ~PlayersOwnFile() { UseRecordsFile({}); }
+  PlayersOwnFile(const PlayersOwnFile&) = delete;
+  PlayersOwnFile& operator=(const PlayersOwnFile&) = delete;
+};
 
 inline std::ostream& operator<<(std::ostream& out, const Entry& e) {
   return out << '{' << e.name << ", " << e.score << ", " << e.spareA << ", " << e.spareB << '}';

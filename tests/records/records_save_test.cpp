@@ -1,15 +1,14 @@
-#include <dlfcn.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <climits>
+// Saving the table and reading it back, on every system (posix/ holds the cases of permission
+// bits, processes and failing system calls).
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
+#include "platform/file_path.h"
 #include "records/records_file.h"
 #include "records_fixture.h"
+#include "records_system.h"
 
 namespace zumbra::test {
 namespace {
@@ -25,31 +24,6 @@ class InFolder {
  private:
   std::filesystem::path previous_;
 };
-
-RecordSet CyrillicTable() {
-  RecordSet set;
-  PutEntry(set, 1, {" Вася ", 1200, 0, 0});
-  PutEntry(set, 2, {"Пётр Иванов", 950, 7, -7});
-  PutEntry(set, 3, {"  Ёжик", 0, INT32_MAX, INT32_MIN});
-  PutEntry(set, 4, {"Zoe  ", -15, 0, 0});
-  PutEntry(set, 5, {"№1", 3, 0, 0});
-  PutEntry(set, 11, {"Overflow", 99, 99, 99});  // never written
-  return set;
-}
-
-// The same table as the file must hold it, written out by hand: names in Windows-1251.
-const std::string CyrillicFile =
-    " \xC2\xE0\xF1\xFF \r\n1200\r\n0\r\n0\r\n"
-    "\xCF\xB8\xF2\xF0 \xC8\xE2\xE0\xED\xEE\xE2\r\n950\r\n7\r\n-7\r\n"
-    "  \xA8\xE6\xE8\xEA\r\n0\r\n2147483647\r\n-2147483648\r\n"
-    "Zoe  \r\n-15\r\n0\r\n0\r\n"
-    "\xB9"
-    "1\r\n3\r\n0\r\n0\r\n"
-    "\r\n0\r\n0\r\n0\r\n"
-    "\r\n0\r\n0\r\n0\r\n"
-    "\r\n0\r\n0\r\n0\r\n"
-    "\r\n0\r\n0\r\n0\r\n"
-    "\r\n0\r\n0\r\n0\r\n";
 
 TEST(RecordsSaveTest, RoundTripIsByteExact) {
   TempFolder folder;
@@ -130,56 +104,6 @@ TEST(RecordsSaveTest, FailedSaveLeavesNoTrace) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "zu3.zu3" / "inside"));
 }
 
-TEST(RecordsSaveTest, WithoutWritePermissionTheOldTableStays) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  const std::string old = "Old\r\n1\r\n0\r\n0\r\n";
-  {
-    SCOPED_TRACE("read-only file");
-    TempFolder folder;
-    WriteBytes(folder / "zu3.zu3", old);
-    std::filesystem::permissions(folder / "zu3.zu3", std::filesystem::perms::owner_read);
-    EXPECT_FALSE(SaveRecordsTo(folder / "zu3.zu3", CyrillicTable()));
-    EXPECT_EQ(ReadBytes(folder / "zu3.zu3"), old);
-  }
-  {
-    SCOPED_TRACE("read-only folder");
-    TempFolder folder;
-    WriteBytes(folder / "zu3.zu3", old);
-    std::filesystem::permissions(folder.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(SaveRecordsTo(folder / "zu3.zu3", CyrillicTable()));
-    EXPECT_EQ(ReadBytes(folder / "zu3.zu3"), old);
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zu3.zu3"});
-  }
-}
-
-TEST(RecordsSaveTest, KeepsThePermissionsOfTheOldFile) {
-  TempFolder folder;
-  WriteBytes(folder / "zu3.zu3", "Old\r\n");
-  ASSERT_EQ(::chmod((folder / "zu3.zu3").c_str(), 0640), 0);
-  ASSERT_TRUE(SaveRecordsTo(folder / "zu3.zu3", CyrillicTable()));
-  struct stat info {};
-  ASSERT_EQ(::stat((folder / "zu3.zu3").c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
-}
-
-// A save killed half-way leaves its temporary file; the next save removes it once its writer is
-// gone, and leaves alone what may still be written or is not ours.
-TEST(RecordsSaveTest, RemovesTemporaryFilesOfEndedSaves) {
-  const pid_t gone = ::fork();
-  if (gone == 0) ::_exit(0);
-  ASSERT_GT(gone, 0);
-  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
-
-  TempFolder folder;
-  const std::string abandoned = "zu3.zu3." + std::to_string(gone) + "-0.tmp";
-  const std::string live = "zu3.zu3." + std::to_string(::getppid()) + "-3.tmp";
-  for (const std::string& name : {abandoned, live, std::string("zu3.zu3.notes.tmp"), std::string("other.1-0.tmp")})
-    WriteBytes(folder / name, "half a table");
-  ASSERT_TRUE(SaveRecordsTo(folder / "zu3.zu3", CyrillicTable()));
-  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"other.1-0.tmp", "zu3.zu3", live, "zu3.zu3.notes.tmp"}));
-}
-
 // The game's own name of the file, relative to the current folder and in any letter case.
 TEST(RecordsSaveTest, GameFileName) {
   TempFolder folder;
@@ -191,87 +115,15 @@ TEST(RecordsSaveTest, GameFileName) {
   WriteBytes(folder / "Data" / "ZU3.ZU3", "Old\r\n");
   SaveRecords(CyrillicTable());
   EXPECT_EQ(ReadBytes(folder / "Data" / "ZU3.ZU3"), CyrillicFile);
-  EXPECT_FALSE(std::filesystem::exists(folder / "Data" / "zu3.zu3"));
+  // No second table beside it (Windows may give the file and its lock the name's other case).
+  std::vector<std::string> names = EntriesOf(folder / "Data");
+  for (std::string& name : names) std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+  EXPECT_EQ(names, (std::vector<std::string>{"zu3.zu3", "zu3.zu3.lock"}));
 
   RecordSet back;
   LoadRecords(back);
   EXPECT_EQ(EntryAt(back, 2), (Entry{"Пётр Иванов", 950, 7, -7}));
 }
-
-// A folder holding a saved one-entry table, for a save that is made to fail over it.
-struct OldTable {
-  TempFolder folder;
-  const std::filesystem::path file = folder / "zu3.zu3";
-  std::string bytes;
-
-  OldTable() { Save(); }
-
-  // After the failed save: the old table byte for byte and nothing beside it; then a save of
-  // `table`, made as usual, succeeds and writes `expected`.
-  void ExpectKeptThenSaved(const RecordSet& table, const std::string& expected) const {
-    EXPECT_EQ(ReadBytes(file), bytes);
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zu3.zu3"});
-    EXPECT_TRUE(SaveRecordsTo(file, table));
-    EXPECT_EQ(ReadBytes(file), expected);
-  }
-
- private:
-  void Save() {
-    RecordSet old;
-    PutEntry(old, 1, {"Ann", 50, 0, 0});
-    ASSERT_TRUE(SaveRecordsTo(file, old));
-    bytes = ReadBytes(file);
-  }
-};
-
-// A full disk (here the file size limit, which fails the write as a full disk does): the old table
-// stays byte for byte, nothing is left beside it, and the next save, with room again, succeeds.
-TEST(RecordsSaveTest, AFullDiskLeavesTheOldTable) {
-  const OldTable old;
-  const std::filesystem::path& file = old.file;
-  RecordSet large = CyrillicTable();
-  PutEntry(large, 10, {std::string(4096, 'x'), 1, 0, 0});
-
-  struct rlimit limit {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-  struct rlimit full = limit;
-  full.rlim_cur = 512;
-  auto* previous = ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
-  const bool saved = SaveRecordsTo(file, large);
-  ::setrlimit(RLIMIT_FSIZE, &limit);
-  ::signal(SIGXFSZ, previous);
-
-  EXPECT_FALSE(saved);
-  old.ExpectKeptThenSaved(large, FormatRecords(large));
-}
-
-// A save whose write, sync, close or rename fails (the disk fails it): the old table stays byte for
-// byte, no temporary file is left, a line says why, and the next save succeeds.
-TEST(RecordsSaveTest, ASaveWhoseSystemCallFailsLeavesTheOldTable) {
-  using Arm = void (*)(const char*);
-  const auto fail = reinterpret_cast<Arm>(::dlsym(RTLD_DEFAULT, "zumbra_fail_next"));
-  if (!fail) GTEST_SKIP() << "needs tests/records/failing_calls preloaded, as ctest does outside the sanitizer build";
-  for (const char* call : {"write", "fsync", "close", "rename"}) {
-    SCOPED_TRACE(call);
-    const OldTable old;
-    ::testing::internal::CaptureStderr();
-    fail(call);
-    const bool saved = SaveRecordsTo(old.file, CyrillicTable());
-    fail("");
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(saved);
-    EXPECT_NE(said.find("cannot save the records"), std::string::npos) << said;
-    old.ExpectKeptThenSaved(CyrillicTable(), CyrillicFile);
-  }
-}
-
-// The player's own records file, for as long as a test lasts.
-class PlayersOwnFile {
- public:
-  explicit PlayersOwnFile(const std::filesystem::path& file) { UseRecordsFile(file); }
-  ~PlayersOwnFile() { UseRecordsFile({}); }
-};
 
 TEST(RecordsSaveTest, ThePlayersOwnFileGetsItsPrivateFolderOnTheFirstSave) {
   TempFolder folder;
@@ -287,8 +139,11 @@ TEST(RecordsSaveTest, ThePlayersOwnFileGetsItsPrivateFolderOnTheFirstSave) {
   SaveRecords(CyrillicTable());
   EXPECT_EQ(ReadBytes(own), CyrillicFile);
   EXPECT_FALSE(std::filesystem::exists(folder / "data" / "zu3.zu3")) << "the game's own file is not the player's";
+  // On Windows a folder in the player's profile is theirs by the access list it inherits.
   for (const std::filesystem::path& made : {own.parent_path(), own.parent_path().parent_path()}) {
-    EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
+    if (KeepsPermissionBits()) {
+      EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
+    }
   }
   RecordSet back;
   LoadRecords(back);
@@ -302,7 +157,7 @@ TEST(RecordsSaveTest, AFolderThatCannotBeMadeSkipsTheSaveWithALine) {
   ::testing::internal::CaptureStderr();
   SaveRecords(CyrillicTable());
   const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("cannot save the records to " + (folder / "home" / "zumbra3" / "zu3.zu3").string()),
+  EXPECT_NE(said.find("cannot save the records to " + Utf8Path(folder / "home" / "zumbra3" / "zu3.zu3")),
             std::string::npos)
       << said;
   EXPECT_EQ(ReadBytes(folder / "home"), "a file where the folder would go");
