@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -123,14 +125,21 @@ TEST(RecordsWindowsSaveTest, TemporaryFilesOfEndedProcessesAreRemoved) {
        {abandoned, living, ours, std::string("zu3.zu3.notes.tmp"), std::string("other.1-0.tmp")})
     WriteBytes(folder.player / name, "half a table");
   ASSERT_TRUE(SaveRecordsTo(folder.player / "zu3.zu3", CyrillicTable()));
-  EXPECT_EQ(EntriesOf(folder.player),
-            (std::vector<std::string>{"other.1-0.tmp", "zu3.zu3", living, ours, "zu3.zu3.notes.tmp"}));
+  std::vector<std::string> kept = {"other.1-0.tmp", "zu3.zu3", living, ours, "zu3.zu3.notes.tmp"};
+  std::sort(kept.begin(), kept.end());  // the two processes' numbers come in either order
+  EXPECT_EQ(EntriesOf(folder.player), kept);
   EXPECT_EQ(live.Finish(), 0u);
 }
 
 // Another game showing the records, or a virus scanner, holds the table open for a moment while
 // this one saves: the save waits for it and then puts the new table in place. One that never lets
 // go leaves the old table as it was, and the line says why.
+bool HasTemporaryFile(const fs::path& folder) {
+  for (const std::string& name : EntriesOf(folder))
+    if (name.ends_with(".tmp")) return true;
+  return false;
+}
+
 TEST(RecordsWindowsSaveTest, ATableOpenElsewhereIsReplacedOnceItIsClosed) {
   for (const bool closed : {true, false}) {
     for (const SaveWay& way : SaveWays) {
@@ -141,12 +150,16 @@ TEST(RecordsWindowsSaveTest, ATableOpenElsewhereIsReplacedOnceItIsClosed) {
       const std::string old = ReadBytes(file);
       FileDescriptor reader(OpenForReading(file));
       ASSERT_GE(reader.Get(), 0);
+      // The reader lets go a moment after the save has its new file ready, while the save waits.
+      std::atomic<bool> done = false;
       std::thread letGo([&] {
         if (!closed) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        while (!done && !HasTemporaryFile(folder.player)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         reader.Close();
       });
       const SaveResult result = Save(way, file, OneEntry("New", 70));
+      done = true;
       letGo.join();
       reader.Close();
       EXPECT_EQ(result.saved, closed) << result.said;
@@ -154,7 +167,7 @@ TEST(RecordsWindowsSaveTest, ATableOpenElsewhereIsReplacedOnceItIsClosed) {
       if (!closed) {
         EXPECT_NE(result.said.find("replacing: "), std::string::npos) << result.said;
       }
-      for (const std::string& name : EntriesOf(folder.player)) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+      EXPECT_FALSE(HasTemporaryFile(folder.player));
     }
   }
 }
