@@ -97,4 +97,4 @@ windows-package: windows
 	@ls -l zumbra3-*-win64.zip zumbra3-*-setup.exe
 
 clean:
-	rm -rf build build-asan build-fuzz build-package build-windows zumbra3_*.deb
+	rm -rf build build-asan build-fuzz build-package build-windows zumbra3_*.deb zumbra3-*-win64.zip zumbra3-*-setup.exe

@@ -12,15 +12,16 @@ std::filesystem::path& DataFolder() {
   return folder;
 }
 
-// The entry of `dir` whose name equals `name` ignoring case; the exact name wins when both exist.
-std::string MatchEntry(const std::filesystem::path& dir, const std::string& name) {
+// The entry of `dir` whose name (UTF-8) equals `name` ignoring case; the exact name wins when both
+// exist.
+std::filesystem::path MatchEntry(const std::filesystem::path& dir, const std::string& name) {
   std::error_code ec;
-  if (std::filesystem::exists(dir / name, ec)) return name;
+  const std::filesystem::path exact = PathFromUtf8(name);
+  if (std::filesystem::exists(dir / exact, ec)) return exact;
   for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string candidate = Utf8Path(it->path().filename());
-    if (SameIgnoringCase(candidate, name)) return candidate;
+    if (SameIgnoringCase(Utf8Path(it->path().filename()), name)) return it->path().filename();
   }
-  return name;
+  return exact;
 }
 
 }  // namespace
