@@ -1,21 +1,16 @@
 // Two players on one account, each with a name entry open at the same time over the same records
 // table: both records end up in the table, each at the place it earns there, whichever is entered
-// first. Each player is a whole program of its own, in a process of its own, playing a script.
+// first. Each player is a whole program of its own (name_entry_player), playing a script.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "loop/game_state.h"
+#include "child_program.h"
+#include "platform/file_path.h"
+#include "platform/system_files.h"
 #include "records/records_file.h"
-#include "script/play_script.h"
 
 namespace zumbra {
 namespace {
@@ -30,91 +25,29 @@ struct Result {
   int32_t place;
 };
 
-// From the menu to a game, straight to its end with `hits` and no miss, to the name entry; the
-// name typed, Enter.
-std::string PlayToARecord(const Result& r) {
-  return "tick 30\nclick 400 150\ntick 30\nexpect CurScreen == 1\nset Hits " + std::to_string(r.hits) +
-         "\nset Misses 0\nset NextScreen 15\ntick 2\nexpect Form1.Visible == 1\ntype \"" + r.name +
-         "\"\nkey enter\nexpect Form1.Visible == 0\n" +
-         (r.place ? "expect Form1.NewPlace == " + std::to_string(r.place) + "\n" : "");
-}
-
-// One player's program in a child process. Once its name entry is open, it tells the test and
-// waits until the test lets it go on; each pipe carries one byte.
+// One player's program (name_entry_player). Once its name entry is open, it tells the test and
+// waits until the test lets it go on.
 class Player {
  public:
-  Player(const Result& result, const fs::path& records) {
-    if (::pipe(opened_) != 0 || ::pipe(go_) != 0) throw std::runtime_error("no pipe");
-    pid_ = ::fork();
-    if (pid_ < 0) throw std::runtime_error("no fork");
-    if (pid_ == 0) Play(result, records);
-    ::close(opened_[1]);
-    ::close(go_[0]);
-  }
-  ~Player() {
-    ::close(opened_[0]);
-    ::close(go_[1]);
-    if (!finished_) {
-      ::kill(pid_, SIGKILL);  // a test that stopped half-way leaves no player waiting
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
+  Player(const Result& r, const fs::path& records)
+      : program_(ZUMBRA_NAME_ENTRY_PLAYER,
+                 {Utf8Path(records), r.name, std::to_string(r.hits), std::to_string(r.place)}) {}
 
   // Waits until the name entry is open; false when the program ended before that.
-  bool NameEntryOpen() {
-    char byte;
-    return ::read(opened_[0], &byte, 1) == 1;
-  }
+  bool NameEntryOpen() { return program_.Read() == 'o'; }
   void Go() {
-    const char byte = 1;
-    if (::write(go_[1], &byte, 1) != 1) ADD_FAILURE() << "cannot let the player go on";
+    if (!program_.Write('g')) ADD_FAILURE() << "cannot let the player go on";
   }
   // The script's status once the program has ended: 0 when every check in it held.
-  int Finish() {
-    int status = 0;
-    finished_ = true;
-    if (::waitpid(pid_, &status, 0) != pid_ || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-  }
+  int Finish() { return program_.Finish(); }
 
  private:
-  [[noreturn]] void Play(const Result& result, const fs::path& records) {
-    ::close(opened_[0]);
-    ::close(go_[1]);
-    // The game-over screen hands over to the menu just before it opens the name entry, whose loop
-    // then asks for the first step.
-    bool gameOver = false, told = false;
-    script::Watcher watcher{[&](const Surface16&, uint32_t) {
-      if (Game.CurScreen == ScreenGameOver) {
-        gameOver = true;
-      } else if (gameOver && !told && Game.CurScreen == ScreenMenu) {
-        told = true;
-        char byte = 1;
-        if (::write(opened_[1], &byte, 1) != 1 || ::read(go_[0], &byte, 1) != 1) ::_exit(3);
-      }
-      return true;
-    }};
-    script::PlayOptions options;
-    options.recordsFile = records;
-    options.watcher = &watcher;
-    std::ostringstream said;
-    const int status = script::PlayScript(result.name, PlayToARecord(result), said, options);
-    std::fputs(said.str().c_str(), stderr);
-    std::fflush(stderr);
-    ::_exit(status);
-  }
-
-  pid_t pid_ = -1;
-  int opened_[2] = {-1, -1};
-  int go_[2] = {-1, -1};
-  bool finished_ = false;
+  test::ChildProgram program_;
 };
 
 class NameEntryTest : public ::testing::Test {
  protected:
-  NameEntryTest() {
-    std::string pattern = (fs::temp_directory_path() / "zumbra-name-entry-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
+  NameEntryTest() : folder_(MakeScratchFolder("zumbra-name-entry-")) {
     fs::current_path(fs::path(ZUMBRA_DATA_DIR).parent_path());
   }
   ~NameEntryTest() override {

@@ -2,8 +2,6 @@
 // holds, the driver reads it within fixed bounds of size, line length and virtual time, and a
 // script it refuses is refused before anything plays.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "environment.h"
+#include "named_pipe.h"
+#include "platform/system_files.h"
 #include "records/records_file.h"
 #include "script/play_script.h"
 #include "script/png_shot.h"
@@ -28,8 +29,7 @@ constexpr const char* kRecordingStart =
 class ScriptLimitsTest : public ::testing::Test {
  protected:
   ScriptLimitsTest() {
-    std::string pattern = (fs::temp_directory_path() / "zumbra-limits-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
+    folder_ = zumbra::MakeScratchFolder("zumbra-limits-");
     fs::current_path(fs::path(ZUMBRA_DATA_DIR).parent_path());
   }
   ~ScriptLimitsTest() override { fs::remove_all(folder_); }
@@ -116,18 +116,21 @@ TEST_F(ScriptLimitsTest, AScriptJustInsideItsBoundsPlays) {
 
 // Only a file holding lines to play is played; anything else says why, and none of them waits.
 TEST_F(ScriptLimitsTest, OnlyAFileWithLinesIsPlayed) {
-  const fs::path pipe = folder_ / "pipe.zs";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   struct Case {
     fs::path file;
     const char* said;
   };
-  for (const Case& c :
-       {Case{folder_, "it is a folder"}, Case{pipe, "it is not a file"},
-        Case{folder_ / "missing.zs", "No such file or directory"},
-        Case{Write("empty.zs", ""), "there is no line to play in it"},
-        Case{Write("comments.zs", "# nothing but\n\n   # comments\n"), "there is no line to play in it"},
-        Case{Write("mark.zs", "\xEF\xBB\xBF"), "there is no line to play in it"}}) {
+  std::vector<Case> cases = {
+      Case{folder_, "it is a folder"}, Case{folder_ / "missing.zs", "No such file or directory"},
+      Case{Write("empty.zs", ""), "there is no line to play in it"},
+      Case{Write("comments.zs", "# nothing but\n\n   # comments\n"), "there is no line to play in it"},
+      Case{Write("mark.zs", "\xEF\xBB\xBF"), "there is no line to play in it"}};
+  if (test::kFilesCanBePipes) {
+    const fs::path pipe = folder_ / "pipe.zs";
+    ASSERT_TRUE(test::MakeNamedPipe(pipe));
+    cases.push_back({pipe, "it is not a file"});
+  }
+  for (const Case& c : cases) {
     std::ostringstream said;
     EXPECT_EQ(PlayScriptFile(c.file, said), 2) << c.file;
     EXPECT_NE(said.str().find(c.said), std::string::npos) << said.str();
@@ -136,21 +139,30 @@ TEST_F(ScriptLimitsTest, OnlyAFileWithLinesIsPlayed) {
   }
 }
 
+// The variable that names the folder for scratch files, read before any other: TMPDIR on POSIX,
+// TMP on Windows (GetTempPath reads it before TEMP).
+#ifdef _WIN32
+constexpr const char* kScratchFolderVariable = "TMP";
+#else
+constexpr const char* kScratchFolderVariable = "TMPDIR";
+#endif
+
 // A replay keeps its records in a scratch copy in the temporary folder, which an empty or
-// relative TMPDIR does not name: it goes to /tmp.
+// relative TMPDIR (TMP on Windows) does not name: it goes to the system's own.
 TEST_F(ScriptLimitsTest, AReplayPlaysWhateverTmpdirSays) {
-  const char* old = std::getenv("TMPDIR");
+  const char* variable = kScratchFolderVariable;
+  const char* old = std::getenv(variable);
   const std::string saved = old ? old : "";
   for (const char* tmpdir : {"", "relative/folder", "/no/such/folder"}) {
-    ::setenv("TMPDIR", tmpdir, 1);
+    test::SetEnvironment(variable, tmpdir);
     std::ostringstream said;
     EXPECT_EQ(PlayScript("game.zs", std::string(kRecordingStart) + "table 1 \"Аня\" 500 0 0\npass 16\n", said), 0)
-        << "TMPDIR=" << tmpdir << ": " << said.str();
+        << variable << "=" << tmpdir << ": " << said.str();
   }
   if (old)
-    ::setenv("TMPDIR", saved.c_str(), 1);
+    test::SetEnvironment(variable, saved.c_str());
   else
-    ::unsetenv("TMPDIR");
+    test::ClearEnvironment(variable);
 }
 
 // A frame that could not be written whole is a failure, not a picture.

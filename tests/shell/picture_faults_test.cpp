@@ -2,7 +2,6 @@
 // leave there: the loading stops with a box that names that very file, and nothing hangs or
 // crashes. Nothing is lost either: the records are never read or written by a failed loading.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "named_pipe.h"
 #include "peak_memory.h"
 #include "picture_bombs.h"
 #include "platform/headless/headless_backend.h"
@@ -64,24 +64,30 @@ struct Variant {
 void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
 
 const std::vector<Variant>& Variants() {
-  static const std::vector<Variant> variants = {
-      {"empty", [](const fs::path& f, const std::string&, const std::string&) { WriteFile(f, ""); }},
-      {"cut short", [](const fs::path& f, const std::string& good,
-                       const std::string&) { WriteFile(f, good.substr(0, good.size() / 2)); }},
-      {"random bytes",
-       [](const fs::path& f, const std::string&, const std::string&) {
-         std::mt19937 random(7);
-         std::string bytes(4096, '\0');
-         for (char& c : bytes) c = static_cast<char>(random());
-         WriteFile(f, bytes);
-       }},
-      {"the other format",
-       [](const fs::path& f, const std::string&, const std::string& other) { WriteFile(f, other); }},
-      {"a folder", [](const fs::path& f, const std::string&, const std::string&) { fs::create_directory(f); }},
-      {"a pipe", [](const fs::path& f, const std::string&, const std::string&) { ::mkfifo(f.c_str(), 0644); }},
-      {"30000 x 30000", [](const fs::path& f, const std::string&,
-                           const std::string&) { WriteFile(f, f.extension() == ".jpg" ? HugeJpeg() : HugeBmp()); }},
-  };
+  static const std::vector<Variant> variants = [] {
+    std::vector<Variant> all = {
+        {"empty", [](const fs::path& f, const std::string&, const std::string&) { WriteFile(f, ""); }},
+        {"cut short", [](const fs::path& f, const std::string& good,
+                         const std::string&) { WriteFile(f, good.substr(0, good.size() / 2)); }},
+        {"random bytes",
+         [](const fs::path& f, const std::string&, const std::string&) {
+           std::mt19937 random(7);
+           std::string bytes(4096, '\0');
+           for (char& c : bytes) c = static_cast<char>(random());
+           WriteFile(f, bytes);
+         }},
+        {"the other format",
+         [](const fs::path& f, const std::string&, const std::string& other) { WriteFile(f, other); }},
+        {"a folder", [](const fs::path& f, const std::string&, const std::string&) { fs::create_directory(f); }},
+        {"30000 x 30000", [](const fs::path& f, const std::string&,
+                             const std::string&) { WriteFile(f, f.extension() == ".jpg" ? HugeJpeg() : HugeBmp()); }},
+    };
+    // A pipe where a picture should be, on systems whose files can be pipes.
+    if (test::kFilesCanBePipes)
+      all.push_back(
+          {"a pipe", [](const fs::path& f, const std::string&, const std::string&) { test::MakeNamedPipe(f); }});
+    return all;
+  }();
   return variants;
 }
 

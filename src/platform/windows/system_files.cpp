@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <shlobj.h>
 #include <windows.h>
 
 #include <cerrno>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace zumbra {
 
@@ -47,10 +49,32 @@ bool MakePrivateFolder(const std::filesystem::path& folder) {
   return false;
 }
 
-std::filesystem::path MakeScratchFolder(const char* prefix) {
+namespace {
+
+// The folder for scratch files: the first of TMP, TEMP (as GetTempPath reads them) and the
+// player's usual one that names a folder. GetTempPath takes TMP as it finds it, relative or a
+// folder long gone.
+std::filesystem::path ScratchPlace() {
+  std::vector<std::filesystem::path> places;
   wchar_t temp[MAX_PATH + 1];
   const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
-  if (length == 0 || length > MAX_PATH) return {};
+  if (length > 0 && length <= MAX_PATH) places.emplace_back(temp);
+  if (const wchar_t* named = _wgetenv(L"TEMP")) places.emplace_back(named);
+  PWSTR local = nullptr;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &local)))
+    places.push_back(std::filesystem::path(local) / L"Temp");
+  CoTaskMemFree(local);
+  std::error_code ec;
+  for (const std::filesystem::path& place : places)
+    if (place.is_absolute() && std::filesystem::is_directory(place, ec)) return place;
+  return {};
+}
+
+}  // namespace
+
+std::filesystem::path MakeScratchFolder(const char* prefix) {
+  const std::filesystem::path temp = ScratchPlace();
+  if (temp.empty()) return {};
   std::random_device device;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::filesystem::path folder =
