@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "case_name.h"
+#include "game_fonts.h"
 #include "platform/controls.h"
 #include "platform/font_cache.h"
 
 namespace zumbra {
 namespace {
+
+using EditBox = test::GameFonts;
 
 // Feeds a line of typing to an edit box: plain characters as typed, and a few keys by name.
 void Type(TEdit& edit, const std::u32string& text) {
@@ -19,7 +22,7 @@ void Type(TEdit& edit, const std::u32string& text) {
 }
 void Key(TEdit& edit, Word key) { edit.KeyDown(key, 0); }
 
-TEST(EditBox, TypingReplacesTheSelectedTextAndEditsAroundTheCaret) {
+TEST_F(EditBox, TypingReplacesTheSelectedTextAndEditsAroundTheCaret) {
   TEdit edit;
   edit.SetText("Вася");
   edit.SelectAll();
@@ -37,14 +40,14 @@ TEST(EditBox, TypingReplacesTheSelectedTextAndEditsAroundTheCaret) {
   EXPECT_EQ(edit.Text(), "Ме!т");
 }
 
-TEST(EditBox, MaxLengthCountsCharactersNotBytes) {
+TEST_F(EditBox, MaxLengthCountsCharactersNotBytes) {
   TEdit edit;
   edit.MaxLength = 10;
   Type(edit, U"Александр Македонский");
   EXPECT_EQ(edit.Text(), "Александр ");
 }
 
-TEST(EditBox, ControlCharactersTypeNothing) {
+TEST_F(EditBox, ControlCharactersTypeNothing) {
   TEdit edit;
   Type(edit,
        U"ab\r\x1b\t\x7f"
@@ -52,7 +55,7 @@ TEST(EditBox, ControlCharactersTypeNothing) {
   EXPECT_EQ(edit.Text(), "abc");
 }
 
-TEST(EditBox, EnterReachesTheKeyHandlerFirst) {
+TEST_F(EditBox, EnterReachesTheKeyHandlerFirst) {
   TEdit edit;
   int enters = 0;
   edit.OnKeyDown = [&](Word& key, TShiftState) {
@@ -62,7 +65,7 @@ TEST(EditBox, EnterReachesTheKeyHandlerFirst) {
   EXPECT_EQ(enters, 1);
 }
 
-TEST(EditBox, BackspaceOnTheSelectionClearsIt) {
+TEST_F(EditBox, BackspaceOnTheSelectionClearsIt) {
   TEdit edit;
   edit.SetText("hopz");
   edit.SelectAll();
@@ -236,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(EditBox, EditKeys, ::testing::ValuesIn(EditCases()), te
 
 // The name's cap holds however the text is reached: typing over a part selection of a full box
 // replaces it, and typing on into a full box types nothing.
-TEST(EditBox, TheLengthCapHoldsWhenTypingOverAPartSelection) {
+TEST_F(EditBox, TheLengthCapHoldsWhenTypingOverAPartSelection) {
   TEdit edit;
   edit.MaxLength = 5;
   edit.SetText("abcde");
@@ -250,7 +253,7 @@ TEST(EditBox, TheLengthCapHoldsWhenTypingOverAPartSelection) {
 
 // A part selection is drawn white on dark blue, the text beside it black on white. Fails if the
 // selection is drawn over the whole text or not at all.
-TEST(EditBox, APartSelectionIsDrawnOverItsOwnCharactersOnly) {
+TEST_F(EditBox, APartSelectionIsDrawnOverItsOwnCharactersOnly) {
   FontCache fonts;
   TEdit edit;
   edit.Width = 200;
@@ -278,7 +281,7 @@ TEST(EditBox, APartSelectionIsDrawnOverItsOwnCharactersOnly) {
 
 // The caret shows from the moment the box takes the focus, with its whole text selected or with
 // no text at all; not only after the first key. Fails if the caret waits for a key.
-TEST(EditBox, TheCaretShowsAsSoonAsTheBoxHasTheFocus) {
+TEST_F(EditBox, TheCaretShowsAsSoonAsTheBoxHasTheFocus) {
   FontCache fonts;
   for (const char* text : {"", "Вася"}) {
     TEdit edit;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "file_names.h"
 #include "platform/file_path.h"
 
 namespace zumbra {
@@ -34,7 +35,7 @@ TEST_F(InTempDir, GamePathsMatchWithoutRegardToLetterCase) {
                         Case{"DATA\\MENU\\P1.BMP", "data/menu/p1.bmp"}, Case{"data\\menu\\p1.bmp", "data/menu/p1.bmp"},
                         Case{"data\\zu3.zu3", "data/zu3.zu3"},  // not there: kept as written
                         Case{"Data\\Nothing\\X.bmp", "data/Nothing/X.bmp"}, Case{"/tmp", "/tmp"}}) {
-    EXPECT_EQ(MapGamePath(c.game), fs::path(c.expected)) << c.game;
+    EXPECT_EQ(test::FileNameKey(MapGamePath(c.game)), test::FileNameKey(c.expected)) << c.game;
   }
 }
 

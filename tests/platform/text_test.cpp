@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "game_fonts.h"
 #include "platform/canvas.h"
 
 namespace zumbra {
 namespace {
+
+using TextCanvas = test::GameFonts;
 
 // The bounding box of the pixels that differ from the background.
 struct Box {
@@ -22,7 +25,7 @@ Box Ink(const Surface16& s, uint16_t background) {
   return b;
 }
 
-TEST(TextCanvas, WritesBlackTextAtItsTopLeftOverAClearBackground) {
+TEST_F(TextCanvas, WritesBlackTextAtItsTopLeftOverAClearBackground) {
   FontCache fonts;
   Surface16 surface(200, 60);
   const uint16_t white = Rgb565(255, 255, 255);
@@ -48,7 +51,7 @@ TEST(TextCanvas, WritesBlackTextAtItsTopLeftOverAClearBackground) {
   EXPECT_TRUE(solid);
 }
 
-TEST(TextCanvas, TextIsClippedAtTheSurfaceEdges) {
+TEST_F(TextCanvas, TextIsClippedAtTheSurfaceEdges) {
   FontCache fonts;
   Surface16 surface(30, 10);
   TCanvas canvas(fonts, &surface);
@@ -62,7 +65,7 @@ TEST(TextCanvas, TextIsClippedAtTheSurfaceEdges) {
 
 // A text of any length costs what fits on the surface: ten megabytes of it draw exactly what
 // their first two hundred characters draw, and only a surface's width of it is rasterised.
-TEST(TextCanvas, ATextOfAnyLengthDrawsOnlyWhatShows) {
+TEST_F(TextCanvas, ATextOfAnyLengthDrawsOnlyWhatShows) {
   FontCache fonts;
   auto draw = [&fonts](const std::string& text, int x) {
     Surface16 surface(120, 30);
@@ -87,7 +90,7 @@ TEST(TextCanvas, ATextOfAnyLengthDrawsOnlyWhatShows) {
   EXPECT_EQ(fonts.VisibleBytes(key, "Очки:", 120), std::string("Очки:").size());
 }
 
-TEST(TextCanvas, RenderedStringsAreKept) {
+TEST_F(TextCanvas, RenderedStringsAreKept) {
   FontCache fonts;
   Surface16 surface(100, 40);
   TCanvas canvas(fonts, &surface);
@@ -98,7 +101,7 @@ TEST(TextCanvas, RenderedStringsAreKept) {
   EXPECT_EQ(fonts.CachedStrings(), 2u);
 }
 
-TEST(TextCanvas, PointSizesFollowA96DotDisplay) {
+TEST_F(TextCanvas, PointSizesFollowA96DotDisplay) {
   TFont font;
   for (auto [points, pixels] : {std::pair{12, 16}, {24, 32}, {16, 21}, {8, 11}}) {
     font.SetSize(points);

@@ -1,10 +1,12 @@
 #!/bin/sh
-# run-scenario.sh DRIVER SCRIPT WORKDIR DATADIR
+# run-scenario.sh DRIVER SCRIPT WORKDIR DATADIR [RUNNER...]
 # Runs one scenario script in a fresh working folder: the data tree linked in, the script's
 # fixture folder (SCRIPT without .zs, plus .fixture) copied over it; paths listed in the
-# fixture's REMOVE file are moved aside into removed/.
+# fixture's REMOVE file are moved aside into removed/. RUNNER, when given, is the command that
+# starts a driver built for another system (scripts/wine-run and its DLL folder for Windows).
 set -eu
 driver=$1 script=$2 work=$3 data=$4
+shift 4
 rm -rf "$work"
 mkdir -p "$work/data"
 if [ -d "$data" ]; then
@@ -29,10 +31,10 @@ fi
 # it passes when the driver ends with that status.
 want=$(sed -n 's/^# the driver exits with \([0-9]*\).*/\1/p' "$script" | head -n 1)
 if [ -z "$want" ]; then
-  exec "$driver" --dir "$work" "$script"
+  exec "$@" "$driver" --dir "$work" "$script"
 fi
 set +e
-"$driver" --dir "$work" "$script"
+"$@" "$driver" --dir "$work" "$script"
 got=$?
 [ "$got" = "$want" ] && exit 0
 echo "the driver exited with $got, not $want" >&2

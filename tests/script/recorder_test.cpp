@@ -225,8 +225,16 @@ TEST_F(RecordingTest, ARecordingThatCannotBeWrittenSaysWhy) {
     fs::path file;
     const char* reason;
   };
-  for (const Case& c : {Case{folder_ / "no-such-folder" / "game.zs", "No such file or directory"},
-                        Case{folder_, "Is a directory"}, Case{"/dev/full", "cannot write to it"}}) {
+  std::vector<Case> cases = {Case{folder_ / "no-such-folder" / "game.zs", "No such file or directory"}};
+#ifdef _WIN32
+  // Windows refuses to open a folder for writing as it refuses a file the player may not write,
+  // and has no device that is always full.
+  cases.push_back({folder_, "Permission denied"});
+#else
+  cases.push_back({folder_, "Is a directory"});
+  cases.push_back({"/dev/full", "cannot write to it"});
+#endif
+  for (const Case& c : cases) {
     HeadlessBackend backend;
     try {
       Recorder recorder(backend, c.file);

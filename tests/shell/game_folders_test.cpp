@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "file_names.h"
 #include "platform/file_path.h"
 #include "records/records_file.h"
 
@@ -102,9 +103,9 @@ TEST_F(FoldersTest, TheDataFolderAndTheRecordsByWhereTheGameStarts) {
     auto under = [&](const char* path) { return *path ? (root_ / path).lexically_normal() : fs::path(); };
 
     const GameFolders chosen = ChooseGameFolders(places);
-    EXPECT_EQ(chosen.Data.lexically_normal(), under(c.data));
-    EXPECT_EQ(chosen.Records.lexically_normal(), under(c.records));
-    EXPECT_EQ(chosen.OldRecords, under(c.oldRecords));
+    EXPECT_EQ(test::FileNameKey(chosen.Data), test::FileNameKey(under(c.data)));
+    EXPECT_EQ(test::FileNameKey(chosen.Records), test::FileNameKey(under(c.records)));
+    EXPECT_EQ(test::FileNameKey(chosen.OldRecords), test::FileNameKey(under(c.oldRecords)));
     EXPECT_EQ(chosen.DataProblem, "");
     EXPECT_EQ(chosen.RecordsProblem, "");
   }
@@ -192,7 +193,8 @@ TEST_F(FoldersTest, InForceTheDataComesFromItsFolderAndTheRecordsAreCopied) {
   std::ofstream(root_ / "game" / "data" / "zu3.zu3", std::ios::binary) << "Ann\r\n700\r\n0\r\n0\r\n";
   UseGameFolders(ChooseGameFolders(places_));
 
-  EXPECT_EQ(MapGamePath("DATA\\menu\\p1.bmp"), root_ / "game" / "data" / "Menu" / "p1.bmp");
+  EXPECT_EQ(test::FileNameKey(MapGamePath("DATA\\menu\\p1.bmp")),
+            test::FileNameKey(root_ / "game" / "data" / "Menu" / "p1.bmp"));
   RecordSet table;
   LoadRecords(table);
   EXPECT_EQ(table.RecordNames[1], "Ann");
@@ -227,9 +229,9 @@ TEST_F(FoldersTest, WithAnAppDataFolderTheRecordsAreThePlayersOwn) {
     fs::current_path(root_ / (std::string(c.program) == "game" ? "elsewhere" : "here"));
 
     const GameFolders chosen = ChooseGameFolders(places);
-    EXPECT_EQ(chosen.Data.lexically_normal(), under(c.data));
-    EXPECT_EQ(chosen.Records.lexically_normal(), under(c.records));
-    EXPECT_EQ(chosen.OldRecords.lexically_normal(), under(c.oldRecords));
+    EXPECT_EQ(test::FileNameKey(chosen.Data), test::FileNameKey(under(c.data)));
+    EXPECT_EQ(test::FileNameKey(chosen.Records), test::FileNameKey(under(c.records)));
+    EXPECT_EQ(test::FileNameKey(chosen.OldRecords), test::FileNameKey(under(c.oldRecords)));
     EXPECT_EQ(chosen.RecordsProblem, "");
   }
 }

@@ -28,8 +28,8 @@ inline std::vector<uint8_t> BlankRunLengthBmp(int side, int endsOfLines) {
   return BuildBmp(shape);
 }
 
-// A fresh folder holding `data`: links to every file of the built data tree `data` (its records
-// file left out), for a test to spoil what it wants to. The folder goes with the object.
+// A fresh folder holding `data`: links to (on Windows copies of) every file of the built data
+// tree `data` (its records file left out), for a test to spoil what it wants to. The folder goes with the object.
 class LinkedDataFolder {
  public:
   explicit LinkedDataFolder(const std::filesystem::path& data) {
@@ -40,7 +40,7 @@ class LinkedDataFolder {
       if (entry.is_directory())
         fs::create_directories(inside);
       else if (entry.path().filename() != "zu3.zu3")
-        fs::create_symlink(entry.path(), inside);
+        Link(entry.path(), inside);
     }
   }
   ~LinkedDataFolder() { std::filesystem::remove_all(root_); }
@@ -51,6 +51,18 @@ class LinkedDataFolder {
   std::filesystem::path Data() const { return root_ / "data"; }
 
  private:
+  // A file of the folder that reads as the built one. Windows lets only an administrator (or a
+  // machine in developer mode) make symbolic links, and a hard link cannot be taken away while
+  // another program holds the file open by any of its names (a test running beside this one
+  // keeps its fonts open): there it is a copy.
+  static void Link(const std::filesystem::path& file, const std::filesystem::path& link) {
+#ifdef _WIN32
+    std::filesystem::copy_file(file, link);
+#else
+    std::filesystem::create_symlink(file, link);
+#endif
+  }
+
   std::filesystem::path root_;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game_fonts.h"
 #include "loop/read_out.h"
 #include "menus/cheat_console_form.h"
 #include "menus/diagnostic_overlay.h"
@@ -81,7 +82,7 @@ void ExpectEachFits(const std::vector<TextPlace>& places) {
   }
 }
 
-struct TextPlacesTest : ::testing::Test {
+struct TextPlacesTest : test::GameFonts {
   HeadlessBackend backend;
   Application app{backend};
 };
