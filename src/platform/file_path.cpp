@@ -16,7 +16,7 @@ std::filesystem::path& DataFolder() {
 // exist.
 std::filesystem::path MatchEntry(const std::filesystem::path& dir, const std::string& name) {
   std::error_code ec;
-  const std::filesystem::path exact = PathFromUtf8(name);
+  std::filesystem::path exact = PathFromUtf8(name);
   if (std::filesystem::exists(dir / exact, ec)) return exact;
   for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
     if (SameIgnoringCase(Utf8Path(it->path().filename()), name)) return it->path().filename();

@@ -77,7 +77,7 @@ std::filesystem::path MakeScratchFolder(const char* prefix) {
   if (temp.empty()) return {};
   std::random_device device;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::filesystem::path folder =
+    std::filesystem::path folder =
         std::filesystem::path(temp) / (std::string(prefix) + std::to_string(device()) + std::to_string(device()));
     // Fails when the name is taken by anything at all.
     if (CreateDirectoryW(folder.c_str(), nullptr)) return folder;
