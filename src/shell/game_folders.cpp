@@ -66,13 +66,12 @@ GameFolders ChooseGameFolders(const FolderPlaces& places) {
   std::error_code ec;
   const fs::path start = fs::current_path(ec);
   const fs::path here = DataFolderIn(start);
-  const bool ownFolder =
-      places.AppData.is_absolute() && IsFolder(here) && fs::equivalent(here, DataFolderIn(places.ProgramFolder), ec);
+  const fs::path beside = DataFolderIn(places.ProgramFolder);
+  const bool ownFolder = places.AppData.is_absolute() && IsFolder(here) && fs::equivalent(here, beside, ec);
   const bool fromHere =
       !ownFolder &&
       (places.DataOption.empty() ? IsFolder(here) : IsFolder(here) && fs::equivalent(places.DataOption, here, ec));
   if (!fromHere) {
-    const fs::path beside = DataFolderIn(places.ProgramFolder);
     if (!places.DataOption.empty()) {
       chosen.Data = fs::absolute(places.DataOption, ec);
     } else if (IsFolder(beside)) {
