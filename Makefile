@@ -1,5 +1,5 @@
 # Front door. `make run` and `make test` are all the set-up a fresh Debian 12 machine needs.
-.PHONY: deps configure build run test tidy asan bench soak fuzz install uninstall package windows windows-test clean
+.PHONY: deps configure build run test tidy asan bench soak fuzz install uninstall package windows windows-test web web-test serve-web clean
 
 # Where `make install` puts the game; a staged install also takes DESTDIR.
 PREFIX ?= /usr/local
@@ -96,5 +96,25 @@ windows-package: windows
 	cp build-windows/zumbra3-*-win64.zip build-windows/zumbra3-*-setup.exe .
 	@ls -l zumbra3-*-win64.zip zumbra3-*-setup.exe
 
+# The game as a web page in build-web/site/ (index.html, page.js, zumbra3.js, zumbra3.wasm,
+# zumbra3.data), built with Emscripten against the libraries scripts/web-deps builds once from
+# Debian's sources (kept in ~/.cache/zumbra3/web-deps). The data is drawn by the asset tools of build/.
+web: configure
+	@cmake --build --preset default --target assetgen
+	@scripts/web-deps >/dev/null
+	@cmake --preset web >/dev/null
+	cmake --build --preset web
+
+# The page played end to end in headless Chromium (tests/web/e2e.mjs, puppeteer-core from npm's
+# registry, installed once by scripts/web-test-deps); its screenshots in build-web/web-test/.
+web-test: web
+	@scripts/web-test-deps >/dev/null
+	node tests/web/e2e.mjs build-web/site build-web/web-test
+
+# The site served on 127.0.0.1 (PORT, default 8080) until Ctrl+C.
+PORT ?= 8080
+serve-web: web
+	scripts/serve-web build-web/site $(PORT)
+
 clean:
-	rm -rf build build-asan build-fuzz build-package build-windows zumbra3_*.deb zumbra3-*-win64.zip zumbra3-*-setup.exe
+	rm -rf build build-asan build-fuzz build-package build-windows build-web zumbra3_*.deb zumbra3-*-win64.zip zumbra3-*-setup.exe

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +25,11 @@ struct FontKey {
   std::string name;
   int pixelHeight = 0;
   bool bold = false;
-  auto operator<=>(const FontKey&) const = default;
+  // Ordered as a tuple (the standard library of the browser build has no <=> for strings).
+  bool operator<(const FontKey& other) const {
+    return std::tie(name, pixelHeight, bold) < std::tie(other.name, other.pixelHeight, other.bold);
+  }
+  bool operator==(const FontKey&) const = default;
 };
 
 class FontCache {

@@ -34,7 +34,7 @@ constexpr auto ByCharacter = [] {
   size_t n = 0;
   for (size_t i = 0; i < 128; ++i)
     if (HighHalf[i] != Unassigned) pairs[n++] = {HighHalf[i], static_cast<unsigned char>(0x80 + i)};
-  std::ranges::sort(pairs);
+  std::sort(pairs.begin(), pairs.end());
   return pairs;
 }();
 
@@ -44,7 +44,8 @@ char32_t Cp1251ToUnicode(unsigned char byte) { return byte < 0x80 ? byte : HighH
 
 std::optional<unsigned char> UnicodeToCp1251(char32_t ch) {
   if (ch < 0x80) return static_cast<unsigned char>(ch);
-  const auto it = std::ranges::lower_bound(ByCharacter, ch, {}, &std::pair<char32_t, unsigned char>::first);
+  const auto it = std::lower_bound(ByCharacter.begin(), ByCharacter.end(), ch,
+                                   [](const auto& pair, char32_t key) { return pair.first < key; });
   if (it == ByCharacter.end() || it->first != ch) return std::nullopt;
   return it->second;
 }

@@ -1,7 +1,6 @@
 #include "script/names.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -311,8 +310,7 @@ void Names::Set(const std::string& name, const std::string& value) {
     std::string field;
     TSprite& sprite = SpriteOf(program_.Main->DXSpriteEngine.Engine, name.substr(15), name, field);
     double v = 0;
-    auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-    if (ec != std::errc() || p != value.data() + value.size()) throw std::invalid_argument("not a number: " + value);
+    if (!ParseWhole(value, v)) throw std::invalid_argument("not a number: " + value);
     if (!sprite.SetField(field, v)) throw UnknownName("unknown sprite field '" + name + "'");
     return;
   }

@@ -1,8 +1,12 @@
 #include "script/script.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <istream>
 #include <sstream>
+#include <string>
+#include <version>
 
 namespace zumbra::script {
 namespace {
@@ -114,6 +118,25 @@ bool ParseWhole(std::string_view text, int64_t& value) {
   const char* end = text.data() + text.size();
   auto [p, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc() && p == end;
+}
+
+bool ParseWhole(std::string_view text, double& value) {
+#if defined(__cpp_lib_to_chars)
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && p == end;
+#else
+  // The browser build's standard library reads no fractions with from_chars: strtod in the C locale
+  // the game keeps, refusing what from_chars refuses too (blanks, a plus sign, hexadecimal).
+  if (text.empty() || text.find_first_of(" \t\n\r\f\v+xX") != std::string_view::npos) return false;
+  const std::string copy(text);
+  char* stop = nullptr;
+  errno = 0;
+  const double read = std::strtod(copy.c_str(), &stop);
+  if (errno == ERANGE || stop != copy.c_str() + copy.size()) return false;
+  value = read;
+  return true;
+#endif
 }
 
 }  // namespace zumbra::script

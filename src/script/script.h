@@ -62,5 +62,7 @@ std::vector<Line> ParseScript(const std::string& text, const std::function<bool(
 
 // A whole number in decimal, the whole text and nothing else; false when it is not one.
 bool ParseWhole(std::string_view text, int64_t& value);
+// The same for a number with a fraction or an exponent ("0.5", "-2", "1e3").
+bool ParseWhole(std::string_view text, double& value);
 
 }  // namespace zumbra::script

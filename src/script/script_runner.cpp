@@ -182,10 +182,7 @@ void ScriptRunner::Expect(const Line& line) {
   bool ok = false;
   if (!std::holds_alternative<std::string>(actual)) {
     double w = 0;
-    const char* end = wanted.data() + wanted.size();
-    auto [p, ec] = std::from_chars(wanted.data(), end, w);
-    if (line.quoted[2] || ec != std::errc() || p != end)
-      throw ScriptError(name + " is a number; compare it with a number");
+    if (line.quoted[2] || !ParseWhole(wanted, w)) throw ScriptError(name + " is a number; compare it with a number");
     const double n = std::holds_alternative<int64_t>(actual) ? static_cast<double>(std::get<int64_t>(actual))
                                                              : std::get<double>(actual);
     if (op == "==")

@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_end_requests.h"
 #include "platform/sdl/sdl_haptic.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_wait.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/utf8.h"
 
@@ -253,10 +254,7 @@ bool SdlBackend::PollEvent(Event& event) {
 
 void SdlBackend::WaitEvent(int timeoutMs) {
   if (!pending_.empty()) return;
-  if (timeoutMs < 0)
-    SDL_WaitEvent(nullptr);
-  else
-    SDL_WaitEventTimeout(nullptr, timeoutMs);
+  WaitForSdlEvent(timeoutMs);
 }
 
 bool SdlBackend::TakeQuitRequest() {

@@ -7,6 +7,7 @@
 //    goes on ignoring them.
 //  - Windows (windows/): the session ending (logging off, shutting down) asks the game to quit,
 //    and holds the session's end back, saying why, until the game has.
+//  - The browser (web/): nothing; a page is closed without asking.
 #include <memory>
 
 namespace zumbra {

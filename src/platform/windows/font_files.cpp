@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/bundled_fonts.h"
 #include "platform/file_path.h"
 
 namespace zumbra {
@@ -13,21 +14,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The faces the layout names, as Windows ships them, and the free faces of the same widths the
-// game brings along in data\fonts for a system without them.
+// The faces the layout names, as Windows ships them; a system without them gets the game's own
+// (bundled_fonts.h).
 struct Face {
   const char* asked;
   const wchar_t* regular;
   const wchar_t* bold;
-  const char* standIn;
-  const char* standInBold;
 };
 constexpr Face kFaces[] = {
-    {"Times New Roman", L"times.ttf", L"timesbd.ttf", "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"},
-    {"Arial", L"arial.ttf", L"arialbd.ttf", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"},
+    {"Times New Roman", L"times.ttf", L"timesbd.ttf"},
+    {"Arial", L"arial.ttf", L"arialbd.ttf"},
     // The small windows' sans was a bitmap face, which FreeType cannot scale; its TrueType successor
     // keeps its widths. It has no bold: the font cache emboldens the regular face.
-    {"MS Sans Serif", L"micross.ttf", L"micross.ttf", "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf"},
+    {"MS Sans Serif", L"micross.ttf", L"micross.ttf"},
 };
 
 fs::path SystemFontsFolder() {
@@ -51,11 +50,8 @@ std::string FindFontFile(const std::string& name, bool bold) {
     const fs::path system = SystemFontsFolder();
     if (const fs::path file = system / (bold ? face.bold : face.regular); !system.empty() && IsFile(file))
       return Utf8Path(file);
-    if (const fs::path file = MapGamePath(std::string("data\\fonts\\") + (bold ? face.standInBold : face.standIn));
-        IsFile(file))
-      return Utf8Path(file);
   }
-  return {};
+  return BundledFontFile(name, bold);
 }
 
 }  // namespace zumbra

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/file_descriptor.h"
+#include "platform/stored_files.h"
 #include "records/temporary_names.h"
 
 namespace zumbra {
@@ -149,6 +150,8 @@ std::string ReplaceFile(const SaveTarget& target, std::string_view bytes) {
   }
   // The new file is in place; this makes the rename itself survive a power loss.
   SyncFolder(target.folder);
+  // Where files live in memory (in the browser), the new one lasts once it is in lasting storage.
+  if (!KeepSavedFiles()) return "keeping it in lasting storage";
   return {};
 }
 
