@@ -41,6 +41,18 @@ build() {
   echo "$stamp" >"$prefix/stamps/$name"
 }
 
+# together COMMAND...: runs a line of work in the background; wait_all waits for every line and
+# fails when any failed. Two lines at once keep both cores busy, where a library's configure step
+# is hundreds of small compiles one after the other.
+pids=()
+together() { "$@" & pids+=($!); }
+wait_all() {
+  local failed=0 pid
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  pids=()
+  return $failed
+}
+
 # Debian's zlib source leaves out the Windows resource file its DLL is built with, which zlib's
 # CMake names outside MinGW too: an empty one stands in. Only the static library is installed, as
 # libz.a; where there are no shared libraries (the browser) the shared one would be a second
