@@ -108,9 +108,11 @@ function flight(at, track) {
 const later = (before, now) => (now > before ? now : (before + now) / 2);
 
 export class Hunter {
-  constructor(screen, say) {
+  // failed() gives what broke the page, if anything has.
+  constructor(screen, say, failed) {
     this.screen = screen;
     this.say = say;
+    this.failed = failed;
     this.field = new EmptyField();
     this.pointLag = 0;
     this.clickLag = 0;
@@ -136,10 +138,13 @@ export class Hunter {
 
   // follow(playing): looks until one zumbra has been seen in three looks at least, over a second or
   // more; gives those sightings and the last look. playing(picture) says whether play goes on;
-  // once it does not, follow fails.
+  // once it does not, or the page has failed, or ten minutes have gone, follow fails.
   async follow(playing) {
     let track = [];
+    const end = Date.now() + 600_000;
     for (;;) {
+      if (this.failed()) throw new Error(`following a zumbra: the page failed: ${this.failed()}`);
+      if (Date.now() > end) throw new Error('no zumbra was seen flying within 600 s');
       const picture = await this.look();
       const seen = this.field.pixels && sighting(picture, this.field.pixels);
       if (!seen) {
