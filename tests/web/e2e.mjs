@@ -1,13 +1,14 @@
-// node tests/web/e2e.mjs SITE SHOTDIR: the browser game end to end, in Debian's Chromium, headless,
-// driven by puppeteer-core (scripts/web-test-deps installs it). The site (build-web/site) is served
-// by scripts/serve-web on a free port and opened in a 1280x800 window; once the game says it has
-// drawn (window.zumbraReady) its menu must show, the records screen must show an empty table, and a
-// game played with the mouse (one zumbra shot, then ten let go) must end in the name entry, where a
-// name in Cyrillic letters typed and Enter put it into the records table the menu's records screen
-// shows; after a reload the table read from the browser's storage still holds it. Screenshots of each screen are left in SHOTDIR
-// (and of the moment of a failure, with the page's console). It prints the time from navigation to
-// the first frame, and the share of the machine the browser takes over 10 s of the idle menu and
-// 10 s of play.
+// node tests/web/e2e.mjs [SITE [SHOTDIR]]: the browser game end to end, in Debian's Chromium,
+// headless, driven by puppeteer-core (scripts/web-test-deps installs it). The site (default
+// build-web/site) is served by scripts/serve-web on a free port and opened in a 1280x800 window;
+// once the game says it has drawn (window.zumbraReady) its menu must show, the records screen must
+// show an empty table, and a game played with the mouse (one zumbra shot, then ten let go) must end
+// in the name entry, where a name in Cyrillic letters typed and Enter put it into the table that
+// the menu's records screen shows and into the browser's storage; after a reload the records
+// screen shows it still. Screenshots of each screen are left in SHOTDIR (default
+// build-web/web-test), and of the moment of a failure, with the page's console. It prints the time
+// from navigation to the first frame, and the share of the machine the browser takes over 10 s of
+// the idle menu and 10 s of play.
 import fs from 'node:fs';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
