@@ -20,7 +20,14 @@ int OpenNullDevice() { return ::open("/dev/null", O_WRONLY | O_CLOEXEC); }
 bool MayWriteIn(const std::filesystem::path& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
 
 bool MakePrivateFolder(const std::filesystem::path& folder) {
-  return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+  if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) return true;
+  // A folder that is there is there, whatever the system answers for it: the browser's file
+  // system refuses to make "/" with EINVAL rather than EEXIST.
+  const int error = errno;
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
+  errno = error;
+  return false;
 }
 
 std::filesystem::path MakeScratchFolder(const char* prefix) {

@@ -145,6 +145,15 @@ void SdlBackend::UpdateCursor() {
 void SdlBackend::Present(NativeWindow id, const Surface16& frame) {
   SdlWindow* w = Find(id);
   if (!w) return;
+  // On one canvas the window coming into view takes it: the others give up their SDL windows
+  // first, since SDL's handlers of the page's input are the canvas's, not a window's.
+  if (!w->Created()) {
+    if (!w->Config().visible) return;
+    for (auto& [other, window] : windows_)
+      if (window.get() != w) window->Release();
+    w->Create();
+    UpdateCursor();
+  }
   w->Present(frame);
   if (startTimes && w->Config().visible && firstFrames_.insert(id).second)
     StartTime("first frame: " + w->Config().caption);

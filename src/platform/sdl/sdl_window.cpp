@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/sdl/one_canvas.h"
 
 namespace zumbra {
 namespace {
@@ -54,6 +55,14 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowConfig& config) : config_(config) {
+  if (!WindowsShareOneCanvas()) Create();
+}
+
+SdlWindow::~SdlWindow() { Release(); }
+
+void SdlWindow::Create() {
+  if (window_) return;
+  const WindowConfig& config = config_;
   // Hidden until the first frame is ready for it.
   uint32_t flags = SDL_WINDOW_HIDDEN;
   if (config.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -78,19 +87,32 @@ SdlWindow::SdlWindow(const WindowConfig& config) : config_(config) {
       if (!renderer_) {
         const std::string reason = SDL_GetError();
         SDL_DestroyWindow(window_);
+        window_ = nullptr;
         throw std::runtime_error(reason);
       }
     }
   }
 }
 
-SdlWindow::~SdlWindow() {
+void SdlWindow::Release() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  surface_.reset();
+  inView_ = false;
+  onScreen_ = Surface16();
+  onScreenLost_ = true;
 }
 
 void SdlWindow::Configure(const WindowConfig& config) {
+  // A window without its SDL window takes its settings when it makes one.
+  if (!window_) {
+    config_ = config;
+    return;
+  }
   WindowConfig& was = config_;
   if (config.caption != was.caption) SDL_SetWindowTitle(window_, config.caption.c_str());
   if (config.fullScreen != was.fullScreen) {

@@ -3,8 +3,9 @@
 // with the streaming texture the frames go through, or the window's own pixels where the drawing
 // is the processor's anyway. Full screen is the desktop's; the frame is letterboxed in it, and the
 // pointer kept on the picture. A window too large for the desktop is made smaller, the frame
-// scaled into it. A window comes into view with its first frame, never bare. Only the SDL
-// backend's own files include this.
+// scaled into it. A window comes into view with its first frame, never bare. Where the windows
+// share one canvas (a page), a window has its SDL window only while it is the one in view. Only the
+// SDL backend's own files include this.
 #include <SDL.h>
 
 #include <memory>
@@ -16,7 +17,8 @@ namespace zumbra {
 
 class SdlWindow {
  public:
-  // Opens the window; throws std::runtime_error with SDL's reason when it cannot.
+  // Opens the window (on one canvas: not yet); throws std::runtime_error with SDL's reason when it
+  // cannot.
   explicit SdlWindow(const WindowConfig& config);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
@@ -32,6 +34,11 @@ class SdlWindow {
   void Lost() { onScreenLost_ = true; }
   // A point of the window in frame pixels; a point on the bars lands outside the frame.
   void MapMouse(int wx, int wy, int& x, int& y) const;
+
+  // The SDL window, made and given up: on one canvas only the window in view has one.
+  bool Created() const { return window_ != nullptr; }
+  void Create();
+  void Release();
 
  private:
   void ConfinePointer();
