@@ -25,9 +25,15 @@ EM_ASYNC_JS(void, SleepUntilInput, (int timeoutMs), {
       window.addEventListener(kind, wake, {capture: true, passive: true});
   }
   await new Promise(resolve => {
-    const done = () => { clearTimeout(timer); Module.zumbraWake = null; resolve(); };
+    // A burst of input calls the wake-up many times: only this sleep's own hook is taken away.
+    const wake = () => setTimeout(done, 0);
+    const done = () => {
+      clearTimeout(timer);
+      if (Module.zumbraWake === wake) Module.zumbraWake = null;
+      resolve();
+    };
     const timer = setTimeout(done, timeoutMs);
-    Module.zumbraWake = () => setTimeout(done, 0);
+    Module.zumbraWake = wake;
   });
 });
 // clang-format on
