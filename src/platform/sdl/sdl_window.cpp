@@ -24,10 +24,10 @@ int WindowTop(const WindowConfig& config) { return config.centred ? kCentred : c
 // costs a second. ZUMBRA_PRESENT=renderer or =window chooses for the curious.
 bool GraphicsDriverLikely() {
   if (const char* choice = SDL_getenv("ZUMBRA_PRESENT")) return std::strcmp(choice, "window") != 0;
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  // A page has one canvas for all the game's windows: each writes its pixels there when it shows
+  // Where the game's windows share one canvas (a page), each writes its pixels there when it shows
   // a frame, where renderers would share one WebGL context.
-  if (driver == "emscripten") return false;
+  if (WindowsShareOneCanvas()) return false;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver != "x11" && driver != "wayland") return true;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
