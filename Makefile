@@ -1,45 +1,55 @@
-# Front door. `make run` and `make test` are all the set-up a fresh Debian 12 machine needs.
-.PHONY: deps configure build run test tidy asan bench soak fuzz install uninstall package windows windows-test web web-test serve-web clean
+# Front door. `make run` installs only what building and playing the game needs, then builds and
+# starts it; `make test` adds the tools of the tests; every other target adds its own (the sets are
+# listed in scripts/install-deps).
+.PHONY: configure configure-play build run test tidy asan asan-build bench soak fuzz install uninstall package windows windows-test web web-test serve-web clean
 
 # Where `make install` puts the game; a staged install also takes DESTDIR.
 PREFIX ?= /usr/local
 
-deps:
-	@scripts/install-deps
+# deps-SET: the Debian packages of SET (scripts/install-deps), installed once.
+deps-%:
+	@scripts/install-deps $*
 
-configure: deps
-	@cmake --preset default >/dev/null
+# build/ with its tests.
+configure: deps-test
+	@cmake --preset default -DBUILD_TESTING=ON >/dev/null
+
+# build/ as it is; a new one without the tests, which need more than the game.
+configure-play: deps-play
+	@cmake --preset default $$([ -f build/CMakeCache.txt ] || echo -DBUILD_TESTING=OFF) >/dev/null
 
 build: configure
 	@cmake --build --preset default
 
 # Only the game and its data: the tests and the benchmarks wait for `make test` and `make bench`.
-run: configure
+run: configure-play
 	@cmake --build --preset default --target zumbra3 zumbra_data
 	build/zumbra3
 
+# The Linux build's tests: unit tests, scenarios, the data and the package, and the end-to-end
+# tests under Xvfb. The sanitizer, Windows and browser builds have their own targets.
 test: build
 	ctest --preset default
 
 # clang-tidy (.clang-tidy) over the sources and tools, with the build's compile commands.
-tidy: configure
+tidy: configure deps-tidy
 	@scripts/check-tidy
 
-# The sanitizer build's tests (build-asan/), then each fuzz target for 20 s in the fuzz build.
-asan: deps
+# The sanitizer build (build-asan/): every unit test and scenario under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzz target for 20 s.
+asan: asan-build
+	ctest --preset asan
+
+asan-build: deps-asan
 	@cmake --preset asan >/dev/null
 	cmake --build --preset asan
-	ctest --preset asan
-	@cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz
-	ctest --preset fuzz
 
 bench: build
 	@for b in build/bench/zumbra3-bench-*; do echo "== $$b"; $$b; done
 
 # A million frames of seeded random play, headless: bounded sprites, flat memory, no error box, a
 # valid records table (minutes; not in CI, which plays twenty thousand under the sanitizers).
-soak: configure
+soak: configure-play
 	@cmake --build --preset default --target zumbra3-soak zumbra_data
 	build/zumbra3-soak --frames 1000000 --dir build
 
@@ -48,7 +58,7 @@ soak: configure
 # (build-fuzz/) instruments everything the targets test, and libjpeg-turbo too when Debian's source
 # of it can be had (scripts/instrumented-libjpeg); else the JPEG target uses the system's library.
 FUZZ_SECONDS ?= 600
-fuzz: deps
+fuzz: deps-asan
 	@if jpeg=$$(scripts/instrumented-libjpeg build-fuzz/libjpeg-turbo); then \
 	  cmake --preset fuzz -DJPEG_INCLUDE_DIR=$$jpeg/include -DJPEG_LIBRARY_RELEASE=$$jpeg/lib/libjpeg.a >/dev/null; \
 	else \
@@ -57,7 +67,7 @@ fuzz: deps
 	@cmake --build --preset fuzz
 	scripts/fuzz $(FUZZ_SECONDS)
 
-install: configure
+install: configure-play
 	@cmake --build --preset default --target zumbra3 zumbra_data zumbra_icons zumbra_man_page zumbra_changelog
 	cmake --install build --prefix "$(PREFIX)"
 
@@ -67,7 +77,7 @@ uninstall:
 	@cmake -P dist/uninstall.cmake build/install_manifest.txt
 
 # zumbra3_VERSION_ARCH.deb here, built apart in build-package/ for /usr.
-package: deps
+package: deps-package
 	@cmake --preset package >/dev/null
 	cmake --build --preset package
 	rm -f zumbra3_*.deb build-package/zumbra3_*.deb
@@ -77,14 +87,14 @@ package: deps
 # The game for 64-bit Windows in build-windows/: zumbra3.exe beside its libraries and its data,
 # cross-built with MinGW-w64 against the libraries scripts/windows-deps builds once from Debian's
 # sources (kept in ~/.cache/zumbra3/windows-deps). The data is drawn by the asset tools of build/.
-windows: configure
+windows: configure-play deps-windows
 	@cmake --build --preset default --target assetgen
 	@scripts/windows-deps >/dev/null
 	@cmake --preset windows >/dev/null
 	cmake --build --preset windows
 
 # The Windows build's tests and scenarios, each run under Wine (scripts/wine-run).
-windows-test: windows
+windows-test: deps-windows-test windows
 	ctest --preset windows
 
 # zumbra3-VERSION-win64.zip (one folder, zumbra3-VERSION, to unpack anywhere) and
@@ -99,7 +109,7 @@ windows-package: windows
 # The game as a web page in build-web/site/ (index.html, page.js, zumbra3.js, zumbra3.wasm,
 # zumbra3.data), built with Emscripten against the libraries scripts/web-deps builds once from
 # Debian's sources (kept in ~/.cache/zumbra3/web-deps). The data is drawn by the asset tools of build/.
-web: configure
+web: configure-play deps-web
 	@cmake --build --preset default --target assetgen
 	@scripts/web-deps >/dev/null
 	@cmake --preset web >/dev/null
@@ -107,7 +117,7 @@ web: configure
 
 # The page played end to end in headless Chromium (tests/web/e2e.mjs, puppeteer-core from npm's
 # registry, installed once by scripts/web-test-deps); its screenshots in build-web/web-test/.
-web-test: web
+web-test: deps-web-test web
 	@scripts/web-test-deps >/dev/null
 	node tests/web/e2e.mjs build-web/site build-web/web-test
 
