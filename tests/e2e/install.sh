@@ -4,6 +4,9 @@
 # played with the mouse to a new record (one zumbra shot, then ten let go) and a name typed put the
 # table in the player's $XDG_DATA_HOME default, ~/.local/share/zumbra3/zu3.zu3; nothing is written
 # under the prefix; and the uninstall takes away every file of ours and leaves the records.
+# The same game is recorded with --record, and plays back headless with the build's driver to the
+# very same end: the driver's check of the recorded final state holds, and the replay's records
+# file is byte for byte the game's. (A whole game takes minutes: one serves both checks.)
 set -u
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,15 +30,22 @@ cd "$scratch/elsewhere" || exit 1
 export HOME=$scratch/home PATH=$prefix/games:$PATH
 unset XDG_DATA_HOME
 records=$HOME/.local/share/zumbra3/zu3.zu3
+recording=$scratch/game.zs
 
 start_xvfb || exit 1
 start_window_manager || exit 1
 
-start_game sh -c "exec $exec_line" || exit 1
+started=$(date +%s)
+start_game sh -c "exec $exec_line --record \"\$0\"" "$recording" || exit 1
 play_to_record "$prefix/share/games/zumbra3" Tester "$records" || exit 1
 echo "record kept in $records: $(head -n 2 "$records" | tr -d '\r' | tr '\n' ' ')"
 [ "$(stat -c %a "$(dirname "$records")")" = 700 ] || fail "the records folder is not private to the player"
 quit_game || exit 1
+echo "recorded $(($(date +%s) - started)) s of play: $(wc -c <"$recording") bytes, $(wc -l <"$recording") lines"
+tail -n 1 "$recording" | grep -q '^dump "{' || fail "the recording does not end with the final state"
+"$build/zumbra3-script" --dir "$build" --records "$scratch/replayed.zu3" "$recording" || fail "the replay ended apart"
+cmp "$records" "$scratch/replayed.zu3" || fail "the replay's records differ from the game's"
+echo "replayed to the same state and the same records"
 
 find "$prefix" -printf '%p %s %T@\n' | sort >"$scratch/after"
 diff "$scratch/before" "$scratch/after" >&2 || fail "the game wrote under the prefix"
