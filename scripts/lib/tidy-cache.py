@@ -23,22 +23,21 @@ def command_of(entry):
     return entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
 
 
+# What the compiler writes besides the object: left out of the preprocessor's command, with the
+# value that follows those that take one.
+OUTPUT_FLAGS_WITH_VALUE = {"-o", "-MF", "-MT", "-MQ"}
+OUTPUT_FLAGS = {"-c", "-MD", "-MMD"}
+
+
 def preprocessor_command(args):
     """The unit's command with clang's preprocessor in place of the compiler: -E -C, to stdout."""
     out = ["clang++"]
-    skip = False
-    for arg in args[1:]:
-        if skip:
-            skip = False
-            continue
-        if arg == "-o":
-            skip = True
-            continue
-        if arg == "-c" or arg.startswith("-o") or arg in ("-MD", "-MMD") or arg.startswith("-MF") or arg.startswith("-MT"):
-            if arg in ("-MF", "-MT"):
-                skip = True
-            continue
-        out.append(arg)
+    rest = iter(args[1:])
+    for arg in rest:
+        if arg in OUTPUT_FLAGS_WITH_VALUE:
+            next(rest, None)
+        elif arg not in OUTPUT_FLAGS:
+            out.append(arg)
     return out + ["-E", "-C", "-Wno-everything", "-o", "-"]
 
 
@@ -51,10 +50,12 @@ def main():
 
     common = hashlib.sha256()
     common.update(subprocess.run(["clang-tidy", "--version"], capture_output=True, check=True).stdout)
-    for folder, _, files in sorted(os.walk(root)):
-        if ".clang-tidy" in files and not folder.startswith(build):
-            common.update(folder.replace(root, "@ROOT@").encode())
-            common.update(open(os.path.join(folder, ".clang-tidy"), "rb").read())
+    # The tree's own .clang-tidy files, as git knows them: not the build folders' thousands of files.
+    listed = subprocess.run(["git", "ls-files", "-z", "--", ".clang-tidy", "*/.clang-tidy"], cwd=root,
+                            capture_output=True, check=True).stdout.split(b"\0")
+    for name in sorted(n.decode() for n in listed if n):
+        common.update(os.path.dirname(os.path.join(root, name)).replace(root, "@ROOT@").encode())
+        common.update(open(os.path.join(root, name), "rb").read())
 
     def plain(data):
         return data.replace(build.encode(), b"@BUILD@").replace(root.encode(), b"@ROOT@")
