@@ -210,7 +210,15 @@ void Application::Dispatch(const Event& event) {
     }
     case EventKind::Quit:
       // The session ends or someone asks the program to go: it goes, however many windows
-      // stand open, just as when its main window is closed.
+      // stand open, just as when its main window is closed. The windows open over it are closed
+      // first, the top one first, each as the window system would close it: what a window keeps
+      // when it closes (the name entry saves the result under the name as typed) is kept.
+      for (TForm* form : std::vector<TForm*>(modalStack_.rbegin(), modalStack_.rend())) {
+        if (form->OnClose) {
+          TCloseAction action = TCloseAction::caHide;
+          Guarded([&] { form->OnClose(action); });
+        }
+      }
       if (mainForm_) mainForm_->Close();
       Terminate();
       break;

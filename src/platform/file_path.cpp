@@ -1,6 +1,7 @@
 #include "platform/file_path.h"
 
 #include <system_error>
+#include <vector>
 
 #include "platform/letter_case.h"
 
@@ -64,6 +65,37 @@ std::filesystem::path MapGamePath(std::string_view gamePath) {
     start = end + 1;
   }
   return result;
+}
+
+std::filesystem::path DeepestExisting(const std::filesystem::path& path,
+                                      const std::function<bool(const std::filesystem::path&)>& isThere) {
+  // The text of each leading part is a prefix of one text, built once: asking a path for its
+  // parent splits it again, which step by step up a long path costs its length squared.
+  using Text = std::filesystem::path::string_type;
+  const auto isSeparator = [](Text::value_type c) {
+    return c == '/' || c == std::filesystem::path::preferred_separator;
+  };
+  Text text;
+  std::vector<size_t> ends;
+  for (const std::filesystem::path& part : path) {
+    const Text& name = part.native();
+    if (name.empty()) continue;  // after a closing separator
+    if (!text.empty() && !isSeparator(text.back()) && !isSeparator(name.front()))
+      text += std::filesystem::path::preferred_separator;
+    text += name;
+    ends.push_back(text.size());
+  }
+  if (ends.empty()) return {};
+  // The parts [0, found) are there; the parts from `missing` on are not.
+  size_t found = 0, missing = ends.size();
+  while (found < missing) {
+    const size_t middle = found + (missing - found) / 2;
+    if (isThere(std::filesystem::path(text.substr(0, ends[middle]))))
+      found = middle + 1;
+    else
+      missing = middle;
+  }
+  return std::filesystem::path(text.substr(0, ends[found == 0 ? 0 : found - 1]));
 }
 
 bool GameFileExists(std::string_view gamePath) {

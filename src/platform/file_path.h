@@ -3,6 +3,7 @@
 // backslashes and in whatever letter case ("data\menu\p1.bmp", "Data\Music\Zumbra3.wav").
 // These helpers map such a name onto the real file system.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,13 @@ std::filesystem::path PathFromUtf8(std::string_view utf8);
 // The entry of `folder` called `name` in any letter case (the exact name first), or `name` itself
 // in `folder` when there is none.
 std::filesystem::path FindInFolder(const std::filesystem::path& folder, const std::string& name);
+
+// The longest leading part of `path` that `isThere` finds ("/a/b" of "/a/b/c/d" when "c" is
+// missing), or its first part when none is found. A part is there only when the one it is in is,
+// so the answer is found by halving: a few calls of `isThere`, and time linear in the path's
+// length, however many parts it has (a HOME of thousands of folders, say).
+std::filesystem::path DeepestExisting(const std::filesystem::path& path,
+                                      const std::function<bool(const std::filesystem::path&)>& isThere);
 
 // True when a regular file (not a folder) of that game path exists.
 bool GameFileExists(std::string_view gamePath);

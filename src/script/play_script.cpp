@@ -91,7 +91,8 @@ ScriptKind CheckAll(std::istream& in, const PlayOptions& options) {
 
 // Says on `out` what is wrong with the script; the driver's status for it.
 int Wrong(const std::string& name, const LineError& e, std::ostream& out) {
-  out << name << ":" << (e.number > 0 ? std::to_string(e.number) + ":" : "") << " " << e.what() << std::endl;
+  out << Printable(name) << ":" << (e.number > 0 ? std::to_string(e.number) + ":" : "") << " " << Printable(e.what())
+      << std::endl;
   return 2;
 }
 
@@ -106,19 +107,25 @@ class PlayRecords {
       if (scratch_.empty()) throw std::runtime_error("cannot make a scratch folder for the records");
       file = scratch_ / "zu3.zu3";
     }
-    if (setUp.table && !SaveRecordsTo(file, setUp.records))
+    if (setUp.table && !SaveRecordsTo(file, setUp.records)) {
+      RemoveScratch();  // the destructor of a half-made object never runs
       throw std::runtime_error("cannot write the table to " + Utf8Path(file));
+    }
     UseRecordsFile(file);
   }
   ~PlayRecords() {
     UseRecordsFile({});
-    std::error_code ec;
-    if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
+    RemoveScratch();
   }
   PlayRecords(const PlayRecords&) = delete;
   PlayRecords& operator=(const PlayRecords&) = delete;
 
  private:
+  void RemoveScratch() {
+    std::error_code ec;
+    if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
+  }
+
   std::filesystem::path scratch_;
 };
 
@@ -163,7 +170,7 @@ int PlayScript(const std::string& name, std::istream& in, std::ostream& out, con
   try {
     records = std::make_unique<PlayRecords>(options, setUp, kind);
   } catch (const std::exception& e) {
-    out << name << ": " << e.what() << std::endl;
+    out << Printable(name) << ": " << Printable(e.what()) << std::endl;
     return 2;
   }
   Program program(backend);
@@ -184,7 +191,7 @@ int PlayScript(const std::string& name, std::istream& in, std::ostream& out, con
   });
   program.Run();
   if (stopped) {
-    out << name << ": stopped before its end" << std::endl;
+    out << Printable(name) << ": stopped before its end" << std::endl;
     return runner.Status();
   }
   runner.Finish();
@@ -214,7 +221,7 @@ bool OpenScript(const std::filesystem::path& file, std::ifstream& in, std::ostre
     if (!in) why = std::strerror(errno);
   }
   if (why.empty()) return true;
-  out << Utf8Path(file.filename()) << ": cannot play " << Utf8Path(file) << ": " << why << std::endl;
+  out << Printable(Utf8Path(file.filename())) << ": cannot play " << Printable(Utf8Path(file)) << ": " << why << std::endl;
   return false;
 }
 

@@ -65,4 +65,9 @@ bool ParseWhole(std::string_view text, int64_t& value);
 // The same for a number with a fraction or an exponent ("0.5", "-2", "1e3").
 bool ParseWhole(std::string_view text, double& value);
 
+// A message that quotes a script, made safe for a terminal: control characters (C0, DEL and the
+// C1 range, which a terminal takes as the start of a command) are shown as escapes ("\x1b",
+// "\u009b"), so a script cannot blank or rewrite what is said about it.
+std::string Printable(std::string_view text);
+
 }  // namespace zumbra::script

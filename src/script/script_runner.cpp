@@ -46,7 +46,7 @@ ScriptRunner::ScriptRunner(std::string scriptName, LineReader& reader, std::opti
       names_(program, backend) {}
 
 void ScriptRunner::Fail(const Line& line, const std::string& message, int status) {
-  out_ << scriptName_ << ":" << line.number << ": " << message << std::endl;
+  out_ << Printable(scriptName_) << ":" << line.number << ": " << Printable(message) << std::endl;
   if (status > status_) status_ = status;
   stopping_ = true;
   program_.App.Terminate();
@@ -434,7 +434,7 @@ bool ScriptRunner::NextLine(Line& line) {
     return reader_.Next(line);
   } catch (const LineError& e) {
     // The script changed under the driver since it was checked: it stops here.
-    out_ << scriptName_ << ":" << e.number << ": " << e.what() << std::endl;
+    out_ << Printable(scriptName_) << ":" << e.number << ": " << Printable(e.what()) << std::endl;
     status_ = std::max(status_, 2);
     stopping_ = true;
     program_.App.Terminate();

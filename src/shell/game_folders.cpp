@@ -46,12 +46,8 @@ fs::path DataFolderIn(const fs::path& folder) {
 // Why a file cannot be created or replaced in `folder`, or where its missing folders cannot be
 // made; empty when it can.
 std::string WhyNotWritable(const fs::path& folder) {
-  fs::path existing = folder;
   std::error_code ec;
-  while (!existing.empty() && !fs::exists(existing, ec) && existing.has_parent_path() &&
-         existing.parent_path() != existing) {
-    existing = existing.parent_path();
-  }
+  const fs::path existing = DeepestExisting(folder, [&ec](const fs::path& part) { return fs::exists(part, ec); });
   if (!fs::is_directory(existing, ec)) return Utf8Path(existing) + " is not a folder";
   if (!MayWriteIn(existing)) {
     return existing == folder ? Utf8Path(folder) + " is read-only" : Utf8Path(folder) + " cannot be created";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/file_path.h"
 #include "platform/system_files.h"
 #include "records/records_file.h"
+#include "script/play_script.h"
 
 namespace zumbra {
 namespace {
@@ -127,6 +129,28 @@ TEST_F(NameEntryTest, TwoNameEntriesOpenAtOnceBothKeepTheirRecords) {
       EXPECT_EQ(table.RecordSpareB[place], -place) << "the spare numbers stay with their slots";
     }
   }
+}
+
+// The session ends (SIGTERM, SIGHUP, a logout) while the name entry is open: the result is saved
+// under the name as typed, as Enter would save it, before the program ends.
+TEST_F(NameEntryTest, AnEndOfTheSessionAtTheNameEntrySavesTheNameAsTyped) {
+  const fs::path records = folder_ / "zu3.zu3";
+  const std::string script =
+      "table 1 \"Аня\" 500 1 2\ntable 2 \"Боря\" 400 3 4\n"
+      "tick 30\nclick 400 150\ntick 30\nset Hits 45\nset Misses 0\nset NextScreen 15\ntick 2\n"
+      "expect Form1.Visible == 1\ntype \"Вася\"\nquit\nexpect Program.ExitCode == 0\n";
+  std::ostringstream said;
+  script::PlayOptions options;
+  options.recordsFile = records;
+  ASSERT_EQ(script::PlayScript("quit.zs", script, said, options), 0) << said.str();
+  RecordSet table;
+  LoadRecordsFrom(records, table);
+  EXPECT_EQ(table.RecordNames[1], "Аня");
+  EXPECT_EQ(table.RecordNames[2], "Вася");
+  EXPECT_EQ(table.RecordScores[2], 450);
+  EXPECT_EQ(table.RecordNames[3], "Боря");
+  // The spare numbers stay with their slots, as on Enter.
+  EXPECT_EQ(table.RecordSpareA[2], 3);
 }
 
 }  // namespace

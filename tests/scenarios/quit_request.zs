@@ -1,6 +1,6 @@
 # A request to end the program from outside (SIGTERM, a logout) while the name entry is open ends
-# it at once: no second request is needed, and the name half typed is not saved, since the entry
-# was never confirmed.
+# it at once: no second request is needed, and the result is saved under the name as typed, as
+# Enter would save it, rather than lost with the session.
 tick 30
 click 400 150
 tick 30
@@ -13,4 +13,4 @@ type "Вася"
 quit
 expect Program.Ended == 1
 expect Program.ExitCode == 0
-expect RecordScores[4] != 400
+expect Form1.NewPlace == 4

@@ -83,6 +83,14 @@ TEST_F(ScriptLimitsTest, AScriptPastItsBoundsIsRefusedBeforeAnythingPlays) {
        "game.zs:5: a recording ends with its final state; nothing may follow it"},
       {"a recording behind a byte-order mark", "\xEF\xBB\xBF" + std::string(kRecordingStart) + "set Hits 5\n",
        "game.zs:3: 'set' is not a line of a recording"},
+
+      // A terminal would clear itself and take the cursor home on these, hiding the refusal.
+      {"a refusal that would clear the screen", head + "\x1b[2J\x1b[Hset Hits 5\n",
+       "game.zs:2: unknown command '\\x1b[2J\\x1b[Hset'"},
+      {"a refusal that would go back over itself",
+       head + "wait \"1\rdone\xc2\x9b"
+              "2K\"\n",
+       "game.zs:2: 'wait' needs a number, not '1\\x0ddone\\u009b2K'"},
   };
   for (const Case& c : cases) {
     if (c.said.empty()) continue;
@@ -148,12 +156,19 @@ constexpr const char* kScratchFolderVariable = "TMPDIR";
 #endif
 
 // A replay keeps its records in a scratch copy in the temporary folder, which an empty or
-// relative TMPDIR (TMP on Windows) does not name: it goes to the system's own.
+// relative TMPDIR (TMP on Windows) does not name, and one the player cannot write in cannot
+// hold: it goes to the system's own.
 TEST_F(ScriptLimitsTest, AReplayPlaysWhateverTmpdirSays) {
   const char* variable = kScratchFolderVariable;
   const char* old = std::getenv(variable);
   const std::string saved = old ? old : "";
-  for (const char* tmpdir : {"", "relative/folder", "/no/such/folder"}) {
+#ifdef _WIN32
+  const std::vector<const char*> places = {"", "relative/folder", "/no/such/folder"};
+#else
+  // /proc: a folder nobody may make a folder in, root included.
+  const std::vector<const char*> places = {"", "relative/folder", "/no/such/folder", "/proc"};
+#endif
+  for (const char* tmpdir : places) {
     test::SetEnvironment(variable, tmpdir);
     std::ostringstream said;
     EXPECT_EQ(PlayScript("game.zs", std::string(kRecordingStart) + "table 1 \"Аня\" 500 0 0\npass 16\n", said), 0)

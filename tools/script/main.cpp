@@ -15,9 +15,14 @@ namespace {
 
 constexpr const char* kUsage = "usage: zumbra3-script [--dir DIR] [--records FILE] [--recording] SCRIPT...\n";
 
-}  // namespace
+// A path given on the command line, made absolute; false when it is empty, which names no file.
+bool Given(const std::string& arg, std::filesystem::path& path) {
+  if (arg.empty()) return false;
+  path = std::filesystem::absolute(zumbra::PathFromUtf8(arg));
+  return true;
+}
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   // UTF-8 whatever the system's own encoding, so that a folder with the player's letters works.
   const std::vector<std::string> args = zumbra::ProgramArguments(argc, argv);
   std::filesystem::path dir;
@@ -25,17 +30,23 @@ int main(int argc, char** argv) {
   std::vector<std::filesystem::path> scripts;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    bool given = true;
     if (arg == "--dir" && i + 1 < args.size()) {
-      dir = zumbra::PathFromUtf8(args[++i]);
+      given = !args[++i].empty();
+      dir = zumbra::PathFromUtf8(args[i]);
     } else if (arg == "--records" && i + 1 < args.size()) {
-      options.recordsFile = std::filesystem::absolute(zumbra::PathFromUtf8(args[++i]));
+      given = Given(args[++i], options.recordsFile);
     } else if (arg == "--recording") {
       options.recording = true;
     } else if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return 0;
     } else {
-      scripts.push_back(std::filesystem::absolute(zumbra::PathFromUtf8(arg)));
+      given = Given(arg, scripts.emplace_back());
+    }
+    if (!given) {
+      std::cerr << "zumbra3-script: an empty path names no file or folder\n" << kUsage;
+      return 2;
     }
   }
   if (scripts.empty()) {
@@ -54,4 +65,16 @@ int main(int argc, char** argv) {
   for (const std::filesystem::path& path : scripts)
     status = std::max(status, zumbra::script::PlayScriptFile(path, std::cout, options));
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& e) {
+    // The current folder gone, say, before a path could be made absolute.
+    std::cerr << "zumbra3-script: " << e.what() << "\n";
+    return 2;
+  }
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace zumbra {
 
@@ -31,14 +32,15 @@ bool MakePrivateFolder(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path MakeScratchFolder(const char* prefix) {
-  // TMPDIR when it names a folder, else /tmp.
-  const char* tmp = std::getenv("TMPDIR");
-  std::error_code ec;
-  const std::filesystem::path folder =
-      tmp && *tmp && std::filesystem::path(tmp).is_absolute() && std::filesystem::is_directory(tmp, ec) ? tmp : "/tmp";
-  std::string pattern = (folder / (std::string(prefix) + "XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) return {};
-  return pattern;
+  // TMPDIR when it names a folder the player can make one in, else /tmp.
+  std::vector<std::filesystem::path> places;
+  if (const char* tmp = std::getenv("TMPDIR"); tmp && std::filesystem::path(tmp).is_absolute()) places.emplace_back(tmp);
+  places.emplace_back("/tmp");
+  for (const std::filesystem::path& place : places) {
+    std::string pattern = (place / (std::string(prefix) + "XXXXXX")).string();
+    if (::mkdtemp(pattern.data())) return pattern;
+  }
+  return {};
 }
 
 }  // namespace zumbra

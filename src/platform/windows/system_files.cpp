@@ -51,10 +51,10 @@ bool MakePrivateFolder(const std::filesystem::path& folder) {
 
 namespace {
 
-// The folder for scratch files: the first of TMP, TEMP (as GetTempPath reads them) and the
-// player's usual one that names a folder. GetTempPath takes TMP as it finds it, relative or a
-// folder long gone.
-std::filesystem::path ScratchPlace() {
+// The folders for scratch files, in the order they are tried: TMP, TEMP (as GetTempPath reads
+// them) and the player's usual one, each when it names a folder. GetTempPath takes TMP as it
+// finds it, relative or a folder long gone.
+std::vector<std::filesystem::path> ScratchPlaces() {
   std::vector<std::filesystem::path> places;
   wchar_t temp[MAX_PATH + 1];
   const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
@@ -65,24 +65,31 @@ std::filesystem::path ScratchPlace() {
     places.push_back(std::filesystem::path(local) / L"Temp");
   CoTaskMemFree(local);
   std::error_code ec;
-  for (const std::filesystem::path& place : places)
-    if (place.is_absolute() && std::filesystem::is_directory(place, ec)) return place;
+  std::erase_if(places, [&ec](const std::filesystem::path& place) {
+    return !place.is_absolute() || !std::filesystem::is_directory(place, ec);
+  });
+  return places;
+}
+
+// A new folder in `place`, of a name nobody had; empty when none can be made there.
+std::filesystem::path MakeFolderIn(const std::filesystem::path& place, const char* prefix) {
+  std::random_device device;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::filesystem::path folder = place / (std::string(prefix) + std::to_string(device()) + std::to_string(device()));
+    // Fails when the name is taken by anything at all.
+    if (CreateDirectoryW(folder.c_str(), nullptr)) return folder;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return {};
+  }
   return {};
 }
 
 }  // namespace
 
 std::filesystem::path MakeScratchFolder(const char* prefix) {
-  const std::filesystem::path temp = ScratchPlace();
-  if (temp.empty()) return {};
-  std::random_device device;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::filesystem::path folder =
-        std::filesystem::path(temp) / (std::string(prefix) + std::to_string(device()) + std::to_string(device()));
-    // Fails when the name is taken by anything at all.
-    if (CreateDirectoryW(folder.c_str(), nullptr)) return folder;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) return {};
-  }
+  // A place the player cannot write in (a TMP left over from another account, a full disk) is
+  // passed over for the next one.
+  for (const std::filesystem::path& place : ScratchPlaces())
+    if (std::filesystem::path folder = MakeFolderIn(place, prefix); !folder.empty()) return folder;
   return {};
 }
 
