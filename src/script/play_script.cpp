@@ -221,7 +221,8 @@ bool OpenScript(const std::filesystem::path& file, std::ifstream& in, std::ostre
     if (!in) why = std::strerror(errno);
   }
   if (why.empty()) return true;
-  out << Printable(Utf8Path(file.filename())) << ": cannot play " << Printable(Utf8Path(file)) << ": " << why << std::endl;
+  out << Printable(Utf8Path(file.filename())) << ": cannot play " << Printable(Utf8Path(file)) << ": " << why
+      << std::endl;
   return false;
 }
 

@@ -34,7 +34,8 @@ bool MakePrivateFolder(const std::filesystem::path& folder) {
 std::filesystem::path MakeScratchFolder(const char* prefix) {
   // TMPDIR when it names a folder the player can make one in, else /tmp.
   std::vector<std::filesystem::path> places;
-  if (const char* tmp = std::getenv("TMPDIR"); tmp && std::filesystem::path(tmp).is_absolute()) places.emplace_back(tmp);
+  if (const char* tmp = std::getenv("TMPDIR"); tmp && std::filesystem::path(tmp).is_absolute())
+    places.emplace_back(tmp);
   places.emplace_back("/tmp");
   for (const std::filesystem::path& place : places) {
     std::string pattern = (place / (std::string(prefix) + "XXXXXX")).string();
