@@ -157,6 +157,11 @@ bool Application::QuitRequested() {
   return terminated_;
 }
 
+void Application::KeepAlive() {
+  Guarded([this] { backend_.KeepResponding(); });
+  Guarded([this] { Idle(); });
+}
+
 void Application::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;

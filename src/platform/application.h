@@ -52,6 +52,10 @@ class Application {
   // the pictures): a request to end the program that came in the meantime is carried out now, as
   // the loop would carry it out; true once the program is ending.
   bool QuitRequested();
+  // For a wait inside a handler on something outside the program (a save waiting for another
+  // game's to end): the windows live on meanwhile, answering the window system and drawing their
+  // frames as the idle pass draws them, while the player's events wait for the loop, in order.
+  void KeepAlive();
   int ExitCode() const { return exitCode_; }
 
   int ShowModal(TForm& form);

@@ -55,6 +55,9 @@ class Backend {
   // a session keeps this default, so that a quit reaches the program in its place among the
   // other events and a recording replays as it ran.
   virtual bool TakeQuitRequest() { return false; }
+  // While the program waits on something outside it, taking no events: answers what the window
+  // system asks of every window that lives (its pings), leaving every event waiting in its order.
+  virtual void KeepResponding() {}
   // The shortest time between two frames worth drawing: the display's refresh period, or 0
   // where frames cost no time to wait for (a virtual clock).
   virtual int FrameIntervalMs() = 0;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,15 +31,19 @@ std::string FindSaveTarget(const std::filesystem::path& path, SaveTarget& target
 // "<name>.lock" beside the target file. The lock file is made by the first save and never removed,
 // since a lock file removed while another save waits on it would let the next save lock a new
 // file of the same name while that one still writes.
+// The lock file is the player's own, made for the player alone; one of another owner (another
+// user could hold it for ever) is not taken, nor a link or anything but a file at its name, and
+// the save goes on without the lock.
 // A save holds the lock for a few milliseconds (a read, a write, two syncs). One that waits this
 // long is kept by something that is not a saving game (a stopped process, a tool that locked the
 // file); the player's record is then saved without it rather than the game waiting for ever.
+// While it waits, `whileWaiting` runs every SaveLockPoll, so that the game's windows live on.
 constexpr auto SaveLockPatience = std::chrono::seconds(10);
 constexpr auto SaveLockPoll = std::chrono::milliseconds(10);
 
 class SaveLock {
  public:
-  explicit SaveLock(const SaveTarget& target);
+  SaveLock(const SaveTarget& target, const std::function<void()>& whileWaiting);
   ~SaveLock();
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;

@@ -182,6 +182,12 @@ std::filesystem::path& OwnRecordsFile() {
   return file;
 }
 
+// What a save runs while it waits for the lock.
+std::function<void()>& SaveWaitWork() {
+  static std::function<void()> work;
+  return work;
+}
+
 // Set where the game has no place for the records at all.
 bool& NoRecordsKept() {
   static bool none = false;
@@ -241,7 +247,7 @@ bool Update(const std::filesystem::path& file, const RecordsChange& change, std:
     if (reason.empty()) reason = FindSaveTarget(file, target);
     std::optional<SaveLock> lock;
     if (reason.empty()) {
-      lock.emplace(target);
+      lock.emplace(target, SaveWaitWork());
       if (!lock->Problem().empty()) LogLine("saving the records without the lock: " + lock->Problem());
     }
     RecordSet table;
@@ -324,6 +330,8 @@ void UseRecordsFile(std::filesystem::path file) {
   OwnRecordsFile() = std::move(file);
   NoRecordsKept() = false;
 }
+
+void WhileSaveWaits(std::function<void()> keepAlive) { SaveWaitWork() = std::move(keepAlive); }
 
 void KeepNoRecords() {
   OwnRecordsFile().clear();

@@ -53,6 +53,10 @@ using RecordsChange = std::function<void(RecordSet& table)>;
 // "data" folder nothing is written; a table that cannot be read is not written over.
 void UpdateRecords(const RecordsChange& change) noexcept;
 
+// Runs `keepAlive` every few milliseconds while a save waits for another game's save to end
+// (none: the save just waits), so that the game's windows live on meanwhile. Set by the program.
+void WhileSaveWaits(std::function<void()> keepAlive);
+
 // Writes slots 1 to 10 over the records file, as UpdateRecords does.
 void SaveRecords(const RecordSet& from) noexcept;
 

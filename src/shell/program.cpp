@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "loop/game_state.h"
+#include "records/records_file.h"
 #include "shell/window_icon.h"
 
 namespace zumbra {
@@ -16,9 +17,11 @@ Program::Program(Backend& backend) : App(backend) {
   Main->Form2 = Loading.get();
   Console = std::make_unique<TForm3>(App, Main->Label1.Caption, Main->DXTimer);
   Main->Menus.OpenConsole = [this] { Console->ShowModal(); };
+  WhileSaveWaits([this] { App.KeepAlive(); });
 }
 
 Program::~Program() {
+  WhileSaveWaits({});
   Console.reset();
   Loading.reset();
   NameEntry.reset();

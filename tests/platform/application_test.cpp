@@ -220,6 +220,54 @@ TEST(Application, AQuitRequestEndsTheProgramThroughEveryOpenDialog) {
   EXPECT_EQ(h.app.ExitCode(), 0);
 }
 
+// The end of the session closes the open dialogs, the top one first, each as the window system
+// would close it: what a dialog keeps when it closes is kept. Then the program ends.
+TEST(Application, AQuitRequestClosesTheOpenDialogsFirst) {
+  testing::HeadlessApp h;
+  TForm lower(h.app, "Lower", "Lower", TForm::Kind::Overlay);
+  TForm upper(h.app, "Upper", "Upper", TForm::Kind::Overlay);
+  std::vector<std::string> closed;
+  lower.OnClose = [&](TCloseAction&) { closed.push_back("lower"); };
+  upper.OnClose = [&](TCloseAction&) { closed.push_back("upper"); };
+  h.Do([&] { lower.ShowModal(); });
+  h.Do([&] { upper.ShowModal(); });
+  Event e;
+  e.kind = EventKind::Quit;
+  h.Send(e);
+  h.app.Run();
+  EXPECT_EQ(closed, (std::vector<std::string>{"upper", "lower"}));
+  EXPECT_EQ(h.app.ExitCode(), 0);
+}
+
+// A handler that waits on something outside the program keeps it alive: the frames go on, and
+// the player's events wait for the loop, which takes them in order once the handler is done.
+TEST(Application, AWaitInsideAHandlerKeepsTheFramesGoingAndTheEventsWaiting) {
+  testing::HeadlessApp h;
+  TDXTimer timer(h.app);
+  timer.SetInterval(0);
+  int ticks = 0;
+  timer.OnTimer = [&](int32_t) { ++ticks; };
+  timer.SetEnabled(true);
+  std::vector<Word> keys;
+  int ticksInWait = 0;
+  h.main.KeyPreview = true;
+  h.main.OnKeyDown = [&](Word& key, TShiftState) {
+    keys.push_back(key);
+    if (key != 'W') return;
+    const int before = ticks;
+    for (int i = 0; i < 3; ++i) {
+      h.backend.AdvanceClock(16);
+      h.app.KeepAlive();
+    }
+    ticksInWait = ticks - before;
+  };
+  h.Send(testing::HeadlessApp::Key('W'));
+  h.Send(testing::HeadlessApp::Key('A'));
+  h.app.Run();
+  EXPECT_EQ(ticksInWait, 3);
+  EXPECT_EQ(keys, (std::vector<Word>{'W', 'A'}));
+}
+
 TEST(HandlerList, HandlersComeAndGoWithTheirSubscriptions) {
   HandlerList<void(int)> list;
   std::vector<std::string> heard;

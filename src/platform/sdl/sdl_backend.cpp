@@ -266,6 +266,8 @@ void SdlBackend::WaitEvent(int timeoutMs) {
   WaitForSdlEvent(timeoutMs);
 }
 
+void SdlBackend::KeepResponding() { SDL_PumpEvents(); }
+
 bool SdlBackend::TakeQuitRequest() {
   for (auto it = pending_.begin(); it != pending_.end(); ++it) {
     if (it->kind == EventKind::Quit) {

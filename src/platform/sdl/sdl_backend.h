@@ -35,6 +35,7 @@ class SdlBackend : public Backend {
   bool PollEvent(Event& event) override;
   void WaitEvent(int timeoutMs) override;
   bool TakeQuitRequest() override;
+  void KeepResponding() override;
   int FrameIntervalMs() override;
   NativeWindow OpenWindow(const WindowConfig& config) override;
   void ConfigureWindow(NativeWindow window, const WindowConfig& config) override;

@@ -26,6 +26,18 @@ std::string SystemReason() { return std::strerror(errno); }
 // The system follows at most 40 links in a path; a longer chain is taken for a loop.
 constexpr int MaxLinks = 40;
 
+// Whether the system itself would follow the link `info` describes, in `folder`: in a folder that
+// everyone may write in and that keeps each one's entries to their owner (sticky, as /tmp), only
+// a link of the player's own or of the folder's owner is followed. Another user could otherwise
+// plant a link there that leads a save onto any file of the player's. The game follows its
+// links itself, so the system's own guard never sees them.
+bool MayFollow(const struct stat& info, const fs::path& folder) {
+  struct stat shared {};
+  if (::stat(folder.c_str(), &shared) != 0) return true;  // then the save finds no folder there
+  const bool sticky = (shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0;
+  return !sticky || info.st_uid == ::geteuid() || info.st_uid == shared.st_uid;
+}
+
 // Moves `file` along its chain of symbolic links to the path at the end, which is no link (or
 // nothing yet). A relative link is read from the link's own folder, as the system reads it.
 std::string FollowLinks(fs::path& file) {
@@ -33,6 +45,10 @@ std::string FollowLinks(fs::path& file) {
     struct stat info {};
     if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {};
     if (followed == MaxLinks) return "too many symbolic links";
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!MayFollow(info, folder))
+      return file.string() + " is a link another user put in a folder everyone may write in: the system would " +
+             "not follow it, nor does the game";
     std::error_code ec;
     const fs::path next = fs::read_symlink(file, ec);
     if (ec) return "its link: " + ec.message();
@@ -88,13 +104,12 @@ std::string FindSaveTarget(const fs::path& path, SaveTarget& target) {
   return {};
 }
 
-SaveLock::SaveLock(const SaveTarget& target) {
+SaveLock::SaveLock(const SaveTarget& target, const std::function<void()>& whileWaiting) {
   const fs::path file = target.folder / (target.file.filename().string() + ".lock");
-  // Made as private as the table itself; opened for reading only, which is all a lock needs, so
-  // that a lock file made by another player of a shared table serves too. Never through a link,
-  // and never waiting on a pipe planted under its name.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                        target.exists ? target.mode & 0666 : 0666);
+  // Made for the player alone, and taken only when it is the player's own: a lock another user
+  // could open they could also hold, and stall every save. Never through a link, and never
+  // waiting on a pipe planted under its name.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   lock_ = fd;
   if (fd < 0) {
     problem_ = file.string() + ": " + SystemReason();
@@ -103,6 +118,10 @@ SaveLock::SaveLock(const SaveTarget& target) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     problem_ = file.string() + " is not a file";
+    return;
+  }
+  if (info.st_uid != ::geteuid()) {
+    problem_ = file.string() + " belongs to another user";
     return;
   }
   const auto deadline = std::chrono::steady_clock::now() + SaveLockPatience;
@@ -116,6 +135,7 @@ SaveLock::SaveLock(const SaveTarget& target) {
       problem_ = file.string() + " stayed locked";
       return;
     }
+    if (whileWaiting) whileWaiting();
     std::this_thread::sleep_for(SaveLockPoll);
   }
 }

@@ -123,7 +123,7 @@ std::string FindSaveTarget(const fs::path& path, SaveTarget& target) {
   return {};
 }
 
-SaveLock::SaveLock(const SaveTarget& target) {
+SaveLock::SaveLock(const SaveTarget& target, const std::function<void()>& whileWaiting) {
   const fs::path file = target.folder / (target.file.filename().wstring() + L".lock");
   // Shared with every other save, which each then asks for the lock on its first byte.
   HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -145,6 +145,7 @@ SaveLock::SaveLock(const SaveTarget& target) {
       problem_ = Utf8Path(file) + " stayed locked";
       return;
     }
+    if (whileWaiting) whileWaiting();
     std::this_thread::sleep_for(SaveLockPoll);
   }
 }

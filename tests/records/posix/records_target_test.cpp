@@ -1,5 +1,6 @@
 // A save through symbolic links, which only POSIX systems let any user make.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <utility>
@@ -80,6 +81,54 @@ TEST(RecordsTargetTest, ASaveThroughLinksWritesTheFileTheyLeadTo) {
                     (name != target.filename().string() + ".lock" || std::string(way.what) == "UpdateRecordsIn"))
             << name;
       }
+    }
+  }
+}
+
+// A table kept in a folder everyone may write in (chmod 1777, as /tmp), where another user has put a
+// link by the table's name that leads to a file of the player's: the save follows a link there
+// only as the system would (the player's own, or the folder owner's), else refuses with a line
+// and leaves the file the link leads to as it was.
+TEST(RecordsTargetTest, ALinkAnotherUserPutInASharedFolderIsNotFollowed) {
+  constexpr uid_t kStranger = 65534;  // nobody
+  struct Case {
+    const char* what;
+    mode_t folderMode;
+    uid_t linkOwner;  // 0: the player
+    bool followed;
+  };
+  const Case cases[] = {
+      {"a stranger's link in a shared folder", 01777, kStranger, false},
+      {"the player's own link there", 01777, 0, true},
+      {"a stranger's link in a folder the player shares without the sticky bit", 0777, kStranger, true},
+      {"a stranger's link in a sticky folder only its owner writes", 01755, kStranger, true},
+  };
+  for (const Case& c : cases) {
+    for (const SaveWay& way : SaveWays) {
+      SCOPED_TRACE(std::string(c.what) + ", " + way.what);
+      TempFolder root;
+      fs::create_directories(root / "shared");
+      fs::create_directories(root / "home");
+      const fs::path important = root / "home" / "important.txt";
+      WriteBytes(important, "the player's own notes\n");
+      const fs::path file = root / "shared" / "zu3.zu3";
+      fs::create_symlink(important, file);
+      const uid_t owner = c.linkOwner == 0 ? ::geteuid() : c.linkOwner;
+      if (::lchown(file.c_str(), owner, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
+      ASSERT_EQ(::chmod((root / "shared").c_str(), c.folderMode), 0);
+      ::testing::internal::CaptureStderr();
+      const bool saved = way.save(file, OneEntry("New", 70));
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      EXPECT_TRUE(fs::is_symlink(file));
+      EXPECT_EQ(saved, c.followed) << said;
+      if (c.followed) {
+        EXPECT_EQ(ReadBytes(important), FormatRecords(OneEntry("New", 70)));
+        continue;
+      }
+      EXPECT_NE(said.find("a link another user put in a folder everyone may write in"), std::string::npos) << said;
+      EXPECT_EQ(ReadBytes(important), "the player's own notes\n");
+      EXPECT_FALSE(fs::exists(root / "home" / "important.txt.lock"));
     }
   }
 }
