@@ -2,14 +2,11 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace zumbra::script {
 
-std::string WritePng(const Surface16& frame, const std::filesystem::path& file) {
+std::string EncodePng(const Surface16& frame, std::string& png) {
   if (frame.Empty()) return "the frame is empty";
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -25,17 +22,11 @@ std::string WritePng(const Surface16& frame, const std::filesystem::path& file) 
       p[1] = c.g;
       p[2] = c.b;
     }
-  // Made in memory, then written here, so that every failure of the write is seen.
   png_alloc_size_t size = 0;
   if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) return image.message;
-  std::vector<char> bytes(size);
-  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr)) return image.message;
-  errno = 0;
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return std::strerror(errno);
-  out.write(bytes.data(), static_cast<std::streamsize>(size));
-  out.close();
-  if (!out) return errno != 0 ? std::strerror(errno) : "the write failed";
+  png.resize(size);
+  if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) return image.message;
+  png.resize(size);
   return {};
 }
 

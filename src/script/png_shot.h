@@ -1,13 +1,12 @@
 #pragma once
-#include <filesystem>
 #include <string>
 
 #include "platform/surface16.h"
 
 namespace zumbra::script {
 
-// Writes the frame as an RGB PNG; gives the reason when the file could not be written whole,
-// else nothing.
-std::string WritePng(const Surface16& frame, const std::filesystem::path& file);
+// The frame as the bytes of an RGB PNG, into `png`; gives the reason when it cannot be made, else
+// nothing.
+std::string EncodePng(const Surface16& frame, std::string& png);
 
 }  // namespace zumbra::script

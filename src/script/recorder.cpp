@@ -46,7 +46,7 @@ Recorder::Recorder(Backend& inner, const std::filesystem::path& file)
   LoadRecords(table);
   out_ << "# Zumbra 3! " ZUMBRA_VERSION
           " recording. Watch it: zumbra3 --replay FILE; check it headless:\n"
-          "# zumbra3-script --dir FOLDER-WITH-DATA FILE.\n";
+          "# zumbra3-script --recording --dir FOLDER-WITH-DATA FILE.\n";
   WriteLine("clock " + std::to_string(clock_));
   WriteLine("refresh " + std::to_string(inner_.FrameIntervalMs()));
   for (int place = 1; place <= 10; ++place) {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -318,18 +320,20 @@ void ScriptRunner::MusicEnd(const Line&) {
 void ScriptRunner::Set(const Line& line) { names_.Set(line.args[0], line.args[1]); }
 
 void ScriptRunner::Copy(const Line& line) {
-  const std::filesystem::path from = PathToRead(line.args[0]);
-  const std::filesystem::path to = PathToWrite(line.args[1]);
-  std::error_code ec;
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) throw ScriptError("cannot copy " + line.args[0] + " to " + line.args[1] + ": " + ec.message());
+  std::ifstream from(PathToRead(line.args[0]), std::ios::binary);
+  if (!from) throw ScriptError("cannot read " + line.args[0]);
+  const std::string bytes{std::istreambuf_iterator<char>(from), std::istreambuf_iterator<char>()};
+  if (from.bad()) throw ScriptError("cannot read " + line.args[0]);
+  written_.Write(line.args[1], bytes);
 }
 
 void ScriptRunner::Shot(const Line& line) {
   const HeadlessBackend::Window* w = backend_.FindWindow(program_.Main->Native());
   if (!w || w->frame.Empty()) throw ScriptError("there is no frame to write to " + line.args[0] + " yet");
-  const std::string reason = WritePng(w->frame, PathToWrite(line.args[0]));
-  if (!reason.empty()) throw ScriptError("cannot write the frame to " + line.args[0] + ": " + reason);
+  std::string png;
+  const std::string reason = EncodePng(w->frame, png);
+  if (!reason.empty()) throw ScriptError("cannot make the picture for " + line.args[0] + ": " + reason);
+  written_.Write(line.args[0], png);
 }
 
 void ScriptRunner::Dump(const Line& line) {

@@ -9,6 +9,7 @@
 #include "script/names.h"
 #include "script/script.h"
 #include "script/script_check.h"
+#include "script/work_folder.h"
 
 namespace zumbra::script {
 
@@ -87,6 +88,7 @@ class ScriptRunner {
   HeadlessBackend& backend_;
   std::ostream& out_;
   Names names_;
+  WrittenFiles written_;
   int frameMs_ = 16;
   int idlePasses_ = 0;
   std::deque<uint32_t> passes_;  // the clock's advance before each recorded idle pass still due

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/file_path.h"
+#include "platform/system_files.h"
 
 namespace zumbra::script {
 namespace {
@@ -51,12 +52,21 @@ void CheckRelativeGamePath(std::string_view gamePath) {
 
 fs::path PathToRead(std::string_view gamePath) { return Confined(gamePath); }
 
-fs::path PathToWrite(std::string_view gamePath) {
-  fs::path file = Confined(gamePath);
+void WrittenFiles::Write(std::string_view gamePath, std::string_view bytes) {
+  Confined(gamePath);
   std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(file, ec)) && !fs::remove(file, ec))
-    throw std::runtime_error("cannot take the link \"" + std::string(gamePath) + "\" away: " + ec.message());
-  return file;
+  fs::path file = MapGamePath(gamePath);
+  if (file.is_absolute()) file = file.lexically_relative(fs::current_path(ec));
+  file = file.lexically_normal();
+  if (ec || file.empty() || *file.begin() == "..") throw Outside(gamePath, "lies outside the working folder");
+  const bool again = made_.contains(file);
+  if (!again && fs::symlink_status(file, ec).type() != fs::file_type::not_found)
+    throw std::runtime_error("\"" + std::string(gamePath) + "\" was there before the script began: a script writes " +
+                             "new files and its own, never over one it did not make");
+  // Made new (or again) in one step with the check of its path, whatever changed since.
+  const std::string why = WriteFileBelow(file, bytes, again);
+  if (!why.empty()) throw std::runtime_error("cannot write \"" + std::string(gamePath) + "\": " + why);
+  made_.insert(file);
 }
 
 }  // namespace zumbra::script

@@ -180,14 +180,12 @@ TEST_F(ScriptLimitsTest, AReplayPlaysWhateverTmpdirSays) {
     test::ClearEnvironment(variable);
 }
 
-// A frame that could not be written whole is a failure, not a picture.
-TEST_F(ScriptLimitsTest, AShotThatCannotBeWrittenSaysWhy) {
-  const Surface16 frame(8, 8);
-  EXPECT_NE(WritePng(frame, "/dev/full"), "");
-  EXPECT_NE(WritePng(frame, folder_), "");
-  EXPECT_NE(WritePng(frame, folder_ / "no-such-folder" / "shot.png"), "");
-  EXPECT_EQ(WritePng(frame, folder_ / "shot.png"), "");
-  EXPECT_GT(fs::file_size(folder_ / "shot.png"), 0u);
+// A frame with nothing in it makes no picture, and says so.
+TEST_F(ScriptLimitsTest, AnEmptyFrameMakesNoPicture) {
+  std::string png;
+  EXPECT_NE(EncodePng(Surface16(), png), "");
+  EXPECT_EQ(EncodePng(Surface16(8, 8), png), "");
+  EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
 }  // namespace

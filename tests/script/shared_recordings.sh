@@ -4,7 +4,9 @@
 # with its line before it plays, by the scripted driver and by the game's --replay, and nothing
 # outside the working folder changes. Without their first line (so that they read as scenario
 # scripts), with paths that climb out with "..", or through a linked folder, they are refused
-# just the same.
+# just the same. Checked with --recording, as the README says, a file without its first line is
+# a recording all the same; played as a scenario script, it writes over no file that was there
+# before it began.
 set -eu
 driver=$1 game=$2 data=$3 fixtures=$4
 scratch=$(mktemp -d)
@@ -74,16 +76,41 @@ for fixture in "$fixtures"/*.zs; do
   echo "$before" >"$scratch/before"
 done
 
-# A scenario script may write over a file of its working folder that links out (the data tree is
-# linked in that way): the file is replaced in the folder, and what the link led to stays.
-ln -s "$home/notes.txt" "$work/linked.txt"
-printf 'tick 2\nshot "linked.txt"\ncopy "data\\zu3.zu3" "linked.txt"\n' >"$scratch/linked.zs"
-printf 'x\r\n' >"$work/data/zu3.zu3"
+# A file sent as a recording, its first line taken away, checked as the README says, in the
+# folder that holds the program and the build's files: it plays as a recording all the same, and
+# refuses the lines that write.
+printf '#!/bin/sh\n' >"$work/zumbra3"
+printf 'CMAKE_CACHEFILE_DIR:INTERNAL=%s\n' "$work" >"$work/CMakeCache.txt"
+printf 'pass 16 16\nshot "zumbra3"\ncopy "data/menu/au.bmp" "CMakeCache.txt"\n' >"$scratch/sent.zs"
 before=$(snapshot)
-(cd "$scratch" && HOME="$home" "$driver" --dir "$work" linked.zs) || fail "a scenario script could not write over a link"
-[ ! -L "$work/linked.txt" ] && [ "$(cat "$work/linked.txt")" = "$(cat "$work/data/zu3.zu3")" ] ||
-  fail "the link was not replaced by the copy"
-[ "$(snapshot | grep home/)" = "$(echo "$before" | grep home/)" ] || fail "writing over a link changed the file it led to"
+echo "$before" >"$scratch/before"
+kept=$(cd "$work" && md5sum zumbra3 CMakeCache.txt)
+check sent recording 2 "is not a line of a recording" "$driver" --recording --dir "$work" sent.zs
+# Played as a scenario script, it still writes over nothing that was there before it began: a
+# link that leads out, the program, the build's cache; the files it made itself it may write again.
+ln -s "$home/notes.txt" "$work/linked.txt"
+for target in zumbra3 CMakeCache.txt linked.txt; do
+  for line in "shot \"$target\"" "copy \"data/menu/au.bmp\" \"$target\""; do
+    printf 'tick 30\n%s\n' "$line" >"$scratch/over.zs"
+    before=$(snapshot)
+    echo "$before" >"$scratch/before"
+    set +e
+    said=$(cd "$scratch" && HOME="$home" "$driver" --dir "$work" over.zs 2>&1)
+    got=$?
+    set -e
+    [ "$got" = 2 ] || fail "$line: status $got, not 2: $said"
+    case "$said" in
+      *"over.zs:2: \"$target\" was there before the script began"*) ;;
+      *) fail "$line: expected it refused for being there before, got: $said" ;;
+    esac
+    [ "$(snapshot)" = "$before" ] || fail "$line changed files"
+  done
+done
+[ "$(cd "$work" && md5sum zumbra3 CMakeCache.txt)" = "$kept" ] || fail "the program or the build's cache changed"
+[ -L "$work/linked.txt" ] || fail "the link was replaced"
+printf 'tick 30\nshot "made.png"\nshot "made.png"\ncopy "data/menu/au.bmp" "made.png"\n' >"$scratch/own.zs"
+(cd "$scratch" && HOME="$home" "$driver" --dir "$work" own.zs) || fail "a script could not write again over a file it made"
+cmp -s "$work/made.png" "$work/data/menu/au.bmp" || fail "the file the script made was not written again"
 
 [ "$failures" = 0 ] || exit 1
 echo "every shared recording was refused, and nothing changed"

@@ -6,9 +6,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "platform/file_descriptor.h"
 
 namespace zumbra {
 
@@ -29,6 +32,52 @@ bool MakePrivateFolder(const std::filesystem::path& folder) {
   if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
   errno = error;
   return false;
+}
+
+namespace {
+
+std::string WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::strerror(errno);
+    if (n == 0) return "the write went nowhere";
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string WriteFileBelow(const std::filesystem::path& relative, std::string_view bytes, bool replace) {
+  const std::filesystem::path name = relative.filename();
+  if (relative.is_absolute() || name.empty() || name == "." || name == "..") return "it names no file below the folder";
+  FileDescriptor folder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Get() < 0) return std::strerror(errno);
+  for (const std::filesystem::path& part : relative.parent_path()) {
+    if (part.empty() || part == ".") continue;
+    if (part == "..") return "it climbs out with \"..\"";
+    const int next = ::openat(folder.Get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0) {
+      if (errno == ELOOP || errno == ENOTDIR) return "\"" + part.string() + "\" on its way is a link or no folder";
+      return std::strerror(errno);
+    }
+    folder = FileDescriptor(next);
+  }
+  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (replace ? 0 : O_EXCL);
+  FileDescriptor file(::openat(folder.Get(), name.c_str(), flags, 0666));
+  if (file.Get() < 0) {
+    if (errno == EEXIST) return "it is there already";
+    if (errno == ELOOP) return "it is a link";
+    return std::strerror(errno);
+  }
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) return std::strerror(errno);
+  if (!S_ISREG(info.st_mode)) return "it is not a file";
+  if (::ftruncate(file.Get(), 0) != 0) return std::strerror(errno);
+  if (std::string why = WriteAll(file.Get(), bytes); !why.empty()) return why;
+  if (!file.Close()) return std::strerror(errno);
+  return {};
 }
 
 std::filesystem::path MakeScratchFolder(const char* prefix) {

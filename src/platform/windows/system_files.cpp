@@ -5,10 +5,15 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/file_path.h"
+#include "platform/windows/handles.h"
 
 namespace zumbra {
 
@@ -47,6 +52,54 @@ bool MakePrivateFolder(const std::filesystem::path& folder) {
   if (CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return true;
   errno = GetLastError() == ERROR_PATH_NOT_FOUND ? ENOENT : EACCES;
   return false;
+}
+
+namespace {
+
+DWORD AttributesOf(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  return GetFileInformationByHandle(handle, &info) ? info.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+std::string WriteFileBelow(const std::filesystem::path& relative, std::string_view bytes, bool replace) {
+  const std::filesystem::path name = relative.filename();
+  if (relative.is_absolute() || relative.has_root_name() || name.empty() || name == "." || name == "..")
+    return "it names no file below the folder";
+  // Each folder on the way is opened as it is, never through a link or a junction, and held
+  // without leave to delete or move it until the file is written.
+  std::vector<Handle> held;
+  std::filesystem::path walked;
+  for (const std::filesystem::path& part : relative.parent_path()) {
+    if (part.empty() || part == ".") continue;
+    if (part == "..") return "it climbs out with \"..\"";
+    walked /= part;
+    Handle folder(CreateFileW(walked.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!folder.Valid()) return SystemReason();
+    const DWORD attributes = AttributesOf(folder.Get());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+      return "\"" + Utf8Path(part) + "\" on its way is a link or no folder";
+    held.push_back(std::move(folder));
+  }
+  Handle file(CreateFileW(relative.c_str(), GENERIC_WRITE, 0, nullptr, replace ? OPEN_ALWAYS : CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file.Valid()) return GetLastError() == ERROR_FILE_EXISTS ? "it is there already" : SystemReason();
+  const DWORD attributes = AttributesOf(file.Get());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+    return "it is not a file";
+  if (!SetEndOfFile(file.Get())) return SystemReason();
+  while (!bytes.empty()) {
+    DWORD wrote = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 20));
+    if (!WriteFile(file.Get(), bytes.data(), chunk, &wrote, nullptr)) return SystemReason();
+    if (wrote == 0) return "the write went nowhere";
+    bytes.remove_prefix(wrote);
+  }
+  if (!file.Close()) return SystemReason();
+  return {};
 }
 
 namespace {

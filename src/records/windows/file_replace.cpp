@@ -10,44 +10,13 @@
 #include <thread>
 
 #include "platform/file_path.h"
+#include "platform/windows/handles.h"
 #include "records/temporary_names.h"
 
 namespace zumbra {
 namespace {
 
 namespace fs = std::filesystem;
-
-// What the system said about the last call that failed, in its own words.
-std::string SystemReason() {
-  const DWORD error = GetLastError();
-  wchar_t* text = nullptr;
-  const DWORD length =
-      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring reason = length ? std::wstring(text, length) : L"error " + std::to_wstring(error);
-  LocalFree(text);
-  while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L'.'))
-    reason.pop_back();
-  return Utf8Path(fs::path(reason));
-}
-
-// A handle that closes itself when its scope ends.
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  ~Handle() { Close(); }
-  HANDLE Get() const { return handle_; }
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  void Close() {
-    if (Valid()) CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
-  }
-
- private:
-  HANDLE handle_;
-};
 
 bool ProcessIsGone(int64_t process) {
   if (process <= 0 || process > MAXDWORD) return false;
