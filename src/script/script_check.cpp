@@ -15,6 +15,19 @@ constexpr std::string_view kRecordingWord = " recording.";
 
 bool IsSetUp(const std::string& command) { return command == "clock" || command == "refresh" || command == "table"; }
 
+// A line that gives the program one of the user's events (two for a click: the move, the press).
+bool IsEvent(const std::string& command) {
+  for (const char* event :
+       {"move", "press", "click", "key", "event", "activate", "deactivate", "close", "quit", "music-end"})
+    if (command == event) return true;
+  return false;
+}
+
+// The characters of a UTF-8 text: each byte that does not continue one.
+uint64_t Utf8Length(std::string_view text) {
+  return static_cast<uint64_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 // The argument at `index` as a count or a time: a whole number from 0 up.
 uint64_t Amount(const Line& line, size_t index) {
   const std::string& text = line.args[index];
@@ -40,6 +53,13 @@ void ScriptCheck::Spend(uint64_t ms) {
                              (maxPlayMs_ < 3600000 ? " (" + std::to_string(maxPlayMs_) + " ms)" : ""));
 }
 
+void ScriptCheck::Ask(uint64_t work) {
+  work_ += work;
+  if (work_ > maxWork_)
+    throw std::runtime_error("the script asks for more than " + std::to_string(maxWork_) +
+                             " frames' worth of work (an event counts " + std::to_string(kEventWork) + ")");
+}
+
 void ScriptCheck::Take(const Line& line) {
   const ScriptRunner::Command* command = ScriptRunner::FindCommand(line.command);
   if (!command) throw std::runtime_error("unknown command '" + line.command + "'");
@@ -58,11 +78,18 @@ void ScriptCheck::Take(const Line& line) {
   if (name == "frame") {
     frameMs_ = Amount(line, 0);
   } else if (name == "tick") {
-    Spend(std::max<uint64_t>(frameMs_, 1) * (line.args.empty() ? 1 : Amount(line, 0)));
+    const uint64_t passes = line.args.empty() ? 1 : Amount(line, 0);
+    Spend(std::max<uint64_t>(frameMs_, 1) * passes);
+    Ask(passes);
   } else if (name == "wait") {
     Spend(Amount(line, 0));
   } else if (name == "pass") {
     for (size_t i = 0; i < line.args.size(); ++i) Spend(std::max<uint64_t>(Amount(line, i), 1));
+    Ask(line.args.size());
+  } else if (name == "type") {
+    Ask(kEventWork * Utf8Length(line.args[0]));
+  } else if (IsEvent(name)) {
+    Ask(kEventWork * (name == "click" ? 2 : 1));
   } else if (name == "copy") {
     CheckRelativeGamePath(line.args[0]);
     CheckRelativeGamePath(line.args[1]);

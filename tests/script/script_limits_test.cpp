@@ -16,6 +16,7 @@
 #include "script/play_script.h"
 #include "script/png_shot.h"
 #include "script/script.h"
+#include "script/script_check.h"
 
 namespace zumbra::script {
 namespace {
@@ -59,6 +60,8 @@ TEST_F(ScriptLimitsTest, AScriptPastItsBoundsIsRefusedBeforeAnythingPlays) {
     std::string said;
   };
   const std::string head = "print DXTimer.Ticks\n";
+  const std::string tooMuch = "the script asks for more than " + std::to_string(kMaxWork) +
+                              " frames' worth of work (an event counts " + std::to_string(kEventWork) + ")";
   const std::vector<Case> cases = {
       {"a line too long", head + "type \"" + std::string(kMaxLineBytes, 'a') + "\"\n",
        "game.zs:2: the line is longer than 1048576 bytes"},
@@ -74,6 +77,13 @@ TEST_F(ScriptLimitsTest, AScriptPastItsBoundsIsRefusedBeforeAnythingPlays) {
        "game.zs:2: the script would play for more than 48 hours"},
       {"waits for three days", head + Repeated("wait 86400000\n", 3),
        "game.zs:4: the script would play for more than 48 hours"},
+      {"typed letters past the work a script may ask",
+       head + "type \"" + std::string(kMaxWork / kEventWork + 1, 'a') + "\"\n", "game.zs:2: " + tooMuch},
+      {"frames past it", head + "tick " + std::to_string(kMaxWork + 1) + "\n", "game.zs:2: " + tooMuch},
+      {"passes past it", head + Repeated("pass" + Repeated(" 1", 1000) + "\n", kMaxWork / 1000) + "pass 1\n",
+       "game.zs:" + std::to_string(2 + kMaxWork / 1000) + ": " + tooMuch},
+      {"moves past it", head + Repeated("move 1 1\n", kMaxWork / kEventWork + 1),
+       "game.zs:" + std::to_string(2 + kMaxWork / kEventWork) + ": " + tooMuch},
       {"a wait back in time", head + "wait -1\n", "game.zs:2: 'wait' takes a number from 0 up, not -1"},
       {"a frame back in time", head + "frame -16\ntick\n", "game.zs:2: 'frame' takes a number from 0 up, not -16"},
       {"a number past 32 bits", head + "move 4294967296 1\n", ""},  // refused as it plays (below)
@@ -110,11 +120,13 @@ TEST_F(ScriptLimitsTest, AScriptJustInsideItsBoundsPlays) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {"the longest line", "type \"" + std::string(kMaxLineBytes - 7, 'a') + "\"\n"},
+      {"the longest line", "expect Form1.Edit1.Text != \"" + std::string(kMaxLineBytes - 29, 'a') + "\"\n"},
       {"the most words", "pass" + Repeated(" 0", kMaxLineWords) + "\n"},
       {"two days of waiting", "wait 86400000\nwait 86400000\n"},
       {"a recording behind a byte-order mark", "\xEF\xBB\xBF" + std::string(kRecordingStart) + "pass 16\nmove 5 5\n"},
       {"the last line without a line break", "tick 3"},
+      {"the most typing", "type \"" + std::string(kMaxWork / kEventWork, 'a') + "\"\n"},
+      {"the most typing, in letters of two bytes", "type \"" + Repeated("ж", kMaxWork / kEventWork) + "\"\n"},
   };
   for (const Case& c : cases) {
     std::ostringstream said;
