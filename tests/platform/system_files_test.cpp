@@ -3,6 +3,12 @@
 // right to make one.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -89,6 +95,21 @@ TEST_F(WriteBelowTest, NeverWritesThroughALinkNorToADevice) {
   fs::current_path(root_ / "work");
   EXPECT_EQ(Read(root_ / "outside" / "notes.txt"), "the player's notes");
   EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "outside"), fs::directory_iterator()), 1);
+}
+
+// A disk that fills while the file is written (the file size limit stands for it): the write is
+// an error, not a picture.
+TEST_F(WriteBelowTest, AWriteCutShortIsAnError) {
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 2;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string why = WriteFileBelow("sub/full.png", "PNG", false);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_NE(why.find("too large"), std::string::npos) << why;
 }
 
 // Another process swaps a link in and out of the way while the game writes, as fast as it can:

@@ -51,7 +51,8 @@ std::string WriteAll(int fd, std::string_view bytes) {
 
 std::string WriteFileBelow(const std::filesystem::path& relative, std::string_view bytes, bool replace) {
   const std::filesystem::path name = relative.filename();
-  if (relative.is_absolute() || name.empty() || name == "." || name == "..") return "it names no file below the folder";
+  if (relative.has_root_path() || name.empty() || name == "." || name == "..")
+    return "it names no file below the folder";
   FileDescriptor folder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Get() < 0) return std::strerror(errno);
   for (const std::filesystem::path& part : relative.parent_path()) {

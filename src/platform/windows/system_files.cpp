@@ -65,7 +65,7 @@ DWORD AttributesOf(HANDLE handle) {
 
 std::string WriteFileBelow(const std::filesystem::path& relative, std::string_view bytes, bool replace) {
   const std::filesystem::path name = relative.filename();
-  if (relative.is_absolute() || relative.has_root_name() || name.empty() || name == "." || name == "..")
+  if (relative.has_root_path() || name.empty() || name == "." || name == "..")
     return "it names no file below the folder";
   // Each folder on the way is opened as it is, never through a link or a junction, and held
   // without leave to delete or move it until the file is written.
