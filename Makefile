@@ -5,6 +5,8 @@
 
 # Where `make install` puts the game; a staged install also takes DESTDIR.
 PREFIX ?= /usr/local
+# The tests run as many at once as the machine has processors (the presets name no count).
+export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 
 # deps-SET: the Debian packages of SET (scripts/install-deps), installed once.
 deps-%:
@@ -86,7 +88,7 @@ package: deps-package
 
 # The game for 64-bit Windows in build-windows/: zumbra3.exe beside its libraries and its data,
 # cross-built with MinGW-w64 against the libraries scripts/windows-deps builds once from Debian's
-# sources (kept in ~/.cache/zumbra3/windows-deps). The data is drawn by the asset tools of build/.
+# sources (kept in windows-deps in the cache folder, $XDG_CACHE_HOME/zumbra3 or ~/.cache/zumbra3). The data is drawn by the asset tools of build/.
 windows: configure-play deps-windows
 	@cmake --build --preset default --target assetgen
 	@scripts/windows-deps >/dev/null
@@ -108,7 +110,7 @@ windows-package: windows
 
 # The game as a web page in build-web/site/ (index.html, page.js, zumbra3.js, zumbra3.wasm,
 # zumbra3.data), built with Emscripten against the libraries scripts/web-deps builds once from
-# Debian's sources (kept in ~/.cache/zumbra3/web-deps). The data is drawn by the asset tools of build/.
+# Debian's sources (kept in web-deps in the cache folder). The data is drawn by the asset tools of build/.
 web: configure-play deps-web
 	@cmake --build --preset default --target assetgen
 	@scripts/web-deps >/dev/null

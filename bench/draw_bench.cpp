@@ -2,7 +2,7 @@
 // and a small picture blended half through.
 #include <benchmark/benchmark.h>
 
-#include "platform/image_list.h"
+#include "toolkit/image_list.h"
 
 namespace zumbra {
 namespace {

@@ -18,13 +18,13 @@
 #include "environment.h"
 #include "loop/game_state.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/random.h"
 #include "platform/sdl/sdl_backend.h"
 #include "play/impact_effects.h"
 #include "play/targets.h"
 #include "play/waves.h"
 #include "script/recorder.h"
 #include "shell/program.h"
+#include "toolkit/random.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "jpeg_encoder.h"
 #include "peak_memory.h"
 #include "picture_bombs.h"
+#include "pictures/picture_decode.h"
 #include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/picture_decode.h"
 #include "shell/program.h"
 
 namespace {

@@ -15,7 +15,7 @@ build() {
   version=$(dpkg-query -W -f='${source:Version}' "$dev" 2>/dev/null) || { say "$dev is not installed"; return 1; }
   source=$(dpkg-query -W -f='${source:Package}' "$dev")
   stamp="$source $version $*"
-  if [ "$(cat "$prefix/stamps/$name" 2>/dev/null)" = "$stamp" ]; then return 0; fi
+  if stamp_holds "$prefix/stamps/$name" "$stamp"; then return 0; fi
   say "building $source $version"
   work=$(mktemp -d)
   if ! tree=$("$here/scripts/debian-source" "$source" "$version" "$work"); then
@@ -38,7 +38,7 @@ build() {
     return 1
   fi
   rm -rf "$work"
-  echo "$stamp" >"$prefix/stamps/$name"
+  stamp_write "$prefix/stamps/$name" "$stamp"
 }
 
 # together COMMAND...: runs a line of work in the background; wait_all waits for every line and

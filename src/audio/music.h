@@ -1,7 +1,7 @@
 #pragma once
 // The background music: opened at loading, played from the new-game click, kept going from one
 // play to the next while the game is on, and stopped by the first tick outside play.
-#include "platform/media_player.h"
+#include "toolkit/media_player.h"
 
 namespace zumbra {
 

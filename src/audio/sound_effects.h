@@ -1,8 +1,8 @@
 #pragma once
 // The two effects carried inside the program ("snd" a hit, "snd2" a miss) and the joystick's jolt
 // ("eff1"), as the main window sets them up.
-#include "platform/dx_input.h"
-#include "platform/wave_list.h"
+#include "toolkit/dx_input.h"
+#include "toolkit/wave_list.h"
 
 namespace zumbra {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "loop/game_state.h"
-#include "platform/canvas.h"
+#include "toolkit/canvas.h"
 
 namespace zumbra {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/image_list.h"
+#include "toolkit/image_list.h"
 
 namespace zumbra {
 

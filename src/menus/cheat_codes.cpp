@@ -1,7 +1,7 @@
 #include "menus/cheat_codes.h"
 
 #include "loop/game_state.h"
-#include "platform/clamped.h"
+#include "toolkit/clamped.h"
 
 namespace zumbra {
 

@@ -4,9 +4,9 @@
 // when it closes, and the next frame tick acts on it.
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/dx_timer.h"
-#include "platform/form.h"
+#include "toolkit/controls.h"
+#include "toolkit/dx_timer.h"
+#include "toolkit/form.h"
 
 namespace zumbra {
 

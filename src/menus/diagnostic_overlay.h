@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/blended_text_cache.h"
-#include "platform/canvas.h"
-#include "platform/sprites.h"
+#include "toolkit/blended_text_cache.h"
+#include "toolkit/canvas.h"
+#include "toolkit/sprites.h"
 
 namespace zumbra {
 

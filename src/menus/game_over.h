@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "menus/name_entry_form.h"
-#include "platform/image_list.h"
+#include "toolkit/image_list.h"
 
 namespace zumbra {
 

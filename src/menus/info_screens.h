@@ -3,7 +3,7 @@
 // the fade on, and a back button to the menu that slides out only at the full level.
 #include <cstdint>
 
-#include "platform/image_list.h"
+#include "toolkit/image_list.h"
 
 namespace zumbra {
 

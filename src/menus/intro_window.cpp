@@ -1,6 +1,6 @@
 #include "menus/intro_window.h"
 
-#include "platform/application.h"
+#include "toolkit/application.h"
 
 namespace zumbra {
 

@@ -4,8 +4,8 @@
 // picture and a flat edit box.
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
 
 namespace zumbra {
 

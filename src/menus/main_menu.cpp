@@ -5,8 +5,8 @@
 #include "loop/game_state.h"
 #include "loop/screen_flow.h"
 #include "menus/slide_step.h"
-#include "platform/clamped.h"
 #include "records/records_file.h"
+#include "toolkit/clamped.h"
 
 namespace zumbra {
 namespace {

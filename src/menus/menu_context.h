@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/dx_timer.h"
-#include "platform/image_list.h"
+#include "toolkit/dx_timer.h"
+#include "toolkit/image_list.h"
 
 namespace zumbra {
 

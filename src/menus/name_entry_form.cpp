@@ -4,7 +4,7 @@
 #include <string>
 
 #include "menus/intro_window.h"
-#include "platform/application.h"
+#include "toolkit/application.h"
 
 namespace zumbra {
 namespace {

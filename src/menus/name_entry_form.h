@@ -5,9 +5,9 @@
 // saved since) and writes the table back.
 #include <cstdint>
 
-#include "platform/controls.h"
-#include "platform/form.h"
 #include "records/records_file.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
 
 namespace zumbra {
 

@@ -3,7 +3,7 @@
 #include "loop/game_state.h"
 #include "loop/screen_flow.h"
 #include "menus/slide_step.h"
-#include "platform/clamped.h"
+#include "toolkit/clamped.h"
 
 namespace zumbra {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "loop/game_state.h"
-#include "platform/canvas.h"
+#include "toolkit/canvas.h"
 
 namespace zumbra {
 

@@ -2,8 +2,8 @@
 // The two full-screen backdrops, behind every other sprite: the menu's, shown behind the menu and
 // the information screens, and the level's, shown in play and behind the quit question, with the
 // picture of the level being played.
-#include "platform/sprites.h"
 #include "play/play_field.h"
+#include "toolkit/sprites.h"
 
 namespace zumbra {
 

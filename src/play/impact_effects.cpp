@@ -5,9 +5,9 @@
 #include <string>
 
 #include "loop/game_state.h"
-#include "platform/clamped.h"
-#include "platform/random.h"
-#include "platform/sprite_fields.h"
+#include "toolkit/clamped.h"
+#include "toolkit/random.h"
+#include "toolkit/sprite_fields.h"
 
 namespace zumbra {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/image_list.h"
-#include "platform/sprites.h"
+#include "toolkit/image_list.h"
+#include "toolkit/sprites.h"
 
 namespace zumbra {
 

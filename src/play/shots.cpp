@@ -1,10 +1,10 @@
 #include "play/shots.h"
 
 #include "loop/game_state.h"
-#include "platform/clamped.h"
-#include "platform/sprite_fields.h"
 #include "play/impact_effects.h"
 #include "play/targets.h"
+#include "toolkit/clamped.h"
+#include "toolkit/sprite_fields.h"
 
 namespace zumbra {
 

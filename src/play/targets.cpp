@@ -1,8 +1,8 @@
 #include "play/targets.h"
 
 #include "loop/game_state.h"
-#include "platform/clamped.h"
-#include "platform/sprite_fields.h"
+#include "toolkit/clamped.h"
+#include "toolkit/sprite_fields.h"
 
 namespace zumbra {
 

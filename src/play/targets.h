@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/sprites.h"
 #include "play/play_field.h"
+#include "toolkit/sprites.h"
 
 namespace zumbra {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "loop/game_state.h"
-#include "platform/random.h"
 #include "play/targets.h"
+#include "toolkit/random.h"
 
 namespace zumbra {
 namespace {

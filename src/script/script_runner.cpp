@@ -11,10 +11,10 @@
 #include <utility>
 
 #include "loop/game_state.h"
-#include "platform/random.h"
 #include "platform/utf8.h"
 #include "script/png_shot.h"
 #include "script/work_folder.h"
+#include "toolkit/random.h"
 
 namespace zumbra::script {
 namespace {

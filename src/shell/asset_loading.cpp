@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "loop/game_state.h"
-#include "platform/application.h"
 #include "platform/file_path.h"
 #include "play/backdrops.h"
 #include "shell/loading_form.h"
 #include "shell/main_form.h"
+#include "toolkit/application.h"
 
 namespace zumbra {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/loading_form.h"
 
 #include "menus/intro_window.h"
-#include "platform/application.h"
+#include "toolkit/application.h"
 
 namespace zumbra {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The loading window: a small borderless window of its own, shown while the pictures load, with
 // the intro picture, a progress bar and the stage.
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
 
 namespace zumbra {
 

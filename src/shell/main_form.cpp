@@ -8,12 +8,12 @@
 #include "menus/info_screens.h"
 #include "menus/main_menu.h"
 #include "menus/quit_question.h"
-#include "platform/application.h"
-#include "platform/random.h"
 #include "play/shots.h"
 #include "play/waves.h"
 #include "records/records_file.h"
 #include "shell/picture_catalogue.h"
+#include "toolkit/application.h"
+#include "toolkit/random.h"
 
 namespace zumbra {
 

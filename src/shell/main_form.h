@@ -6,17 +6,17 @@
 #include <cstdint>
 
 #include "menus/menu_context.h"
-#include "platform/blended_text_cache.h"
-#include "platform/controls.h"
-#include "platform/dx_draw.h"
-#include "platform/dx_input.h"
-#include "platform/dx_timer.h"
-#include "platform/form.h"
-#include "platform/image_list.h"
-#include "platform/media_player.h"
-#include "platform/sprites.h"
-#include "platform/wave_list.h"
 #include "play/play_field.h"
+#include "toolkit/blended_text_cache.h"
+#include "toolkit/controls.h"
+#include "toolkit/dx_draw.h"
+#include "toolkit/dx_input.h"
+#include "toolkit/dx_timer.h"
+#include "toolkit/form.h"
+#include "toolkit/image_list.h"
+#include "toolkit/media_player.h"
+#include "toolkit/sprites.h"
+#include "toolkit/wave_list.h"
 
 namespace zumbra {
 

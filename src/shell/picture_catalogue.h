@@ -3,7 +3,7 @@
 // transparency, all empty but the pointer's built-in picture. The loading fills them from files.
 #include <string_view>
 
-#include "platform/image_list.h"
+#include "toolkit/image_list.h"
 
 namespace zumbra {
 

@@ -4,9 +4,9 @@
 // ones on the headless backend and throw them away.
 #include <memory>
 
-#include "platform/application.h"
 #include "shell/forms.h"
 #include "shell/main_form.h"
+#include "toolkit/application.h"
 
 namespace zumbra {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/picture_decode.h"
+#include "pictures/picture_decode.h"
 
 namespace zumbra {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/embedded_sounds.h"
-#include "platform/dx_input.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/wave_list.h"
+#include "toolkit/dx_input.h"
+#include "toolkit/wave_list.h"
 
 namespace zumbra {
 namespace {

@@ -11,7 +11,7 @@ set -u
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 export XVFB_SCREEN=800x600x24  # play is 800x600: one screen pixel per pixel of the field
-. "$here/xvfb-session.sh"
+. "$here/../../scripts/lib/xvfb-session.sh"
 . "$here/play-to-record.sh"
 
 # The install, without disturbing the manifest of the developer's own `make install`.

@@ -4,7 +4,7 @@
 # picture's left edge instead of going on into the bar, where the cross-hair would vanish.
 set -u
 game=$1
-. "$(dirname "$0")/xvfb-session.sh"
+. "$(dirname "$0")/../../scripts/lib/xvfb-session.sh"
 # 1280x600: the 640x480 menu is shown 1.25 times, 800x600, from x 240 to 1040.
 XVFB_SCREEN=1280x600x24 start_xvfb || exit 1
 start_game "$game" || exit 1

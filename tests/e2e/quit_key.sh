@@ -3,7 +3,7 @@
 # status 0.
 set -u
 game=$1
-. "$(dirname "$0")/xvfb-session.sh"
+. "$(dirname "$0")/../../scripts/lib/xvfb-session.sh"
 start_xvfb || exit 1
 start_game "$game" || exit 1
 point 320 240 || exit 1

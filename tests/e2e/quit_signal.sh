@@ -6,7 +6,7 @@
 # whole: its last line is the final state's dump.
 set -u
 game=$(realpath "$1") data=$(realpath "$2")
-. "$(dirname "$0")/xvfb-session.sh"
+. "$(dirname "$0")/../../scripts/lib/xvfb-session.sh"
 work=$(mktemp -d)
 trap 'cleanup; rm -rf "$work"' EXIT
 mkdir -p "$work/broken/data" "$work/home"

@@ -4,7 +4,7 @@
 # nothing is written anywhere the player keeps things.
 set -u
 game=$(realpath "$1") recording=$(realpath "$2")
-. "$(dirname "$0")/xvfb-session.sh"
+. "$(dirname "$0")/../../scripts/lib/xvfb-session.sh"
 scratch=$(mktemp -d)
 trap 'cleanup; rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/home" "$scratch/elsewhere"

@@ -4,7 +4,7 @@
 # screenshot of the menu, of the help screen and of the play screen is left in SHOTDIR. "[" ends it.
 set -u
 game=$1 shots=$2
-. "$(dirname "$0")/xvfb-session.sh"
+. "$(dirname "$0")/../../scripts/lib/xvfb-session.sh"
 start_xvfb || exit 1
 mkdir -p "$shots"
 rm -f "$shots"/menu.png "$shots"/help.png "$shots"/play.png

@@ -6,7 +6,7 @@
 # one its recording begins with.
 set -u
 game=$(realpath "$1")
-. "$(dirname "$0")/xvfb-session.sh"
+. "$(dirname "$0")/../../scripts/lib/xvfb-session.sh"
 scratch=$(mktemp -d)
 trap 'cleanup; rm -rf "$scratch"' EXIT
 export HOME=$scratch

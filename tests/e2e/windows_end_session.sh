@@ -7,7 +7,7 @@
 set -u
 wine_run=$1 dlls=$2 game=$3 wine=$4
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xvfb-session.sh"
+. "$here/../../scripts/lib/xvfb-session.sh"
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
 trap 'cleanup; "$(dirname "$wine")/wineserver" -k 2>/dev/null; rm -rf "$scratch"' EXIT

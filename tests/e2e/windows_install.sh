@@ -14,7 +14,7 @@ set -u
 installer=$(realpath "$1") wine=$2 shots=$3
 here=$(cd "$(dirname "$0")" && pwd)
 export XVFB_SCREEN=800x600x24 # play is 800x600: one screen pixel per pixel of the field
-. "$here/xvfb-session.sh"
+. "$here/../../scripts/lib/xvfb-session.sh"
 . "$here/play-to-record.sh"
 
 export WINEPREFIX=${4:-$scratch/prefix} WINEDEBUG=-all

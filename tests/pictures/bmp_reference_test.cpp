@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture_decode.h"
+#include "pictures/picture_decode.h"
 #include "platform/system_files.h"
 
 namespace zumbra {

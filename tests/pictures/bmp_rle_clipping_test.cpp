@@ -9,7 +9,7 @@
 #include "bmp_builder.h"
 #include "case_name.h"
 #include "picture_checks.h"
-#include "platform/bmp_layout.h"
+#include "pictures/bmp_layout.h"
 
 namespace zumbra::test {
 namespace {

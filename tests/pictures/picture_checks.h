@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture_decode.h"
+#include "pictures/picture_decode.h"
 
 namespace zumbra::test {
 

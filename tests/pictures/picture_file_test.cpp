@@ -14,7 +14,7 @@
 #include "case_name.h"
 #include "jpeg_encoder.h"
 #include "peak_memory.h"
-#include "platform/picture_decode.h"
+#include "pictures/picture_decode.h"
 #include "platform/system_files.h"
 
 namespace zumbra::test {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "headless_fixture.h"
-#include "platform/dx_timer.h"
 #include "platform/errors.h"
+#include "toolkit/dx_timer.h"
 
 namespace zumbra {
 namespace {

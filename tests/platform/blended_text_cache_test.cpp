@@ -1,11 +1,11 @@
-#include "platform/blended_text_cache.h"
+#include "toolkit/blended_text_cache.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "platform/canvas.h"
+#include "toolkit/canvas.h"
 
 namespace zumbra {
 namespace {

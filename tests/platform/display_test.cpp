@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
-#include "platform/dx_draw.h"
 #include "platform/errors.h"
+#include "toolkit/dx_draw.h"
 
 namespace zumbra {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "case_name.h"
 #include "game_fonts.h"
-#include "platform/controls.h"
-#include "platform/font_cache.h"
+#include "toolkit/controls.h"
+#include "toolkit/font_cache.h"
 
 namespace zumbra {
 namespace {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-#include "platform/application.h"
-#include "platform/form.h"
 #include "platform/headless/headless_backend.h"
+#include "toolkit/application.h"
+#include "toolkit/form.h"
 
 namespace zumbra::testing {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/random.h"
+#include "toolkit/random.h"
 
 namespace zumbra {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fonts.h"
-#include "platform/canvas.h"
+#include "toolkit/canvas.h"
 
 namespace zumbra {
 namespace {
@@ -51,16 +51,31 @@ TEST_F(TextCanvas, WritesBlackTextAtItsTopLeftOverAClearBackground) {
   EXPECT_TRUE(solid);
 }
 
+// Text that runs over the surface's edges draws exactly the part of it that falls on the surface:
+// what the same text draws on a larger surface around it, and nothing outside (the sanitizer build
+// watches the writes).
 TEST_F(TextCanvas, TextIsClippedAtTheSurfaceEdges) {
   FontCache fonts;
+  auto draw = [&fonts](Surface16& surface, int dx, int dy) {
+    TCanvas canvas(fonts, &surface);
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Font.Color = clWhite;
+    canvas.Font.SetSize(24);
+    canvas.TextOut(-15 + dx, -12 + dy, "1000");
+    canvas.TextOut(25 + dx, 5 + dy, "1000");
+  };
   Surface16 surface(30, 10);
-  TCanvas canvas(fonts, &surface);
-  canvas.Brush.Style = TBrushStyle::bsClear;
-  canvas.Font.Color = clWhite;
-  canvas.Font.SetSize(24);
-  canvas.TextOut(-15, -12, "1000");
-  canvas.TextOut(25, 5, "1000");
-  SUCCEED();  // nothing written outside the surface (the sanitizer build watches)
+  draw(surface, 0, 0);
+  constexpr int kMargin = 40;  // the larger surface holds both texts whole
+  Surface16 around(30 + 2 * kMargin, 10 + 2 * kMargin);
+  draw(around, kMargin, kMargin);
+  int lit = 0;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 30; ++x) {
+      ASSERT_EQ(surface.At(x, y), around.At(x + kMargin, y + kMargin)) << x << "," << y;
+      lit += surface.At(x, y) != 0;
+    }
+  EXPECT_GT(lit, 0) << "both texts fell outside";
 }
 
 // A text of any length costs what fits on the surface: ten megabytes of it draw exactly what

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "headless_fixture.h"
-#include "platform/dx_timer.h"
+#include "toolkit/dx_timer.h"
 
 namespace zumbra {
 namespace {

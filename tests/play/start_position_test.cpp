@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "case_name.h"
-#include "platform/random.h"
 #include "play/waves.h"
+#include "toolkit/random.h"
 
 namespace zumbra {
 namespace {

@@ -20,12 +20,12 @@
 
 #include "loop/game_state.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/random.h"
 #include "platform/system_files.h"
 #include "play/targets.h"
 #include "records/records_file.h"
 #include "script/names.h"
 #include "shell/program.h"
+#include "toolkit/random.h"
 
 namespace zumbra::script {
 namespace {

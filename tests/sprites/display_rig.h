@@ -1,9 +1,9 @@
 #pragma once
 // A display on the headless backend, in a window, which the test initialises by hand.
-#include "platform/application.h"
-#include "platform/dx_draw.h"
-#include "platform/form.h"
 #include "platform/headless/headless_backend.h"
+#include "toolkit/application.h"
+#include "toolkit/dx_draw.h"
+#include "toolkit/form.h"
 
 namespace zumbra::test {
 

@@ -11,8 +11,8 @@
 #include "display_rig.h"
 #include "picture_fixture.h"
 #include "platform/errors.h"
-#include "platform/image_list.h"
 #include "platform/system_files.h"
+#include "toolkit/image_list.h"
 
 namespace zumbra::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "picture_fixture.h"
-#include "platform/image_list.h"
+#include "toolkit/image_list.h"
 
 namespace zumbra::test {
 namespace {

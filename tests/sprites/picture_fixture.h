@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/image_list.h"
 #include "platform/surface16.h"
+#include "toolkit/image_list.h"
 
 namespace zumbra::test {
 

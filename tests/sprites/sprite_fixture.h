@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sprites.h"
+#include "toolkit/sprites.h"
 
 namespace zumbra::test {
 

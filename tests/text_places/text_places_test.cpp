@@ -14,10 +14,10 @@
 #include "menus/diagnostic_overlay.h"
 #include "menus/name_entry_form.h"
 #include "menus/records_table.h"
-#include "platform/application.h"
-#include "platform/canvas.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/loading_form.h"
+#include "toolkit/application.h"
+#include "toolkit/canvas.h"
 
 namespace zumbra {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "image.h"
-#include "platform/picture_decode.h"
+#include "pictures/picture_decode.h"
 #include "sheet.h"
 
 namespace zumbra::assetgen {

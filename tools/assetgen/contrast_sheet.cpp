@@ -14,7 +14,7 @@
 
 #include "contrast.h"
 #include "image.h"
-#include "platform/picture_decode.h"
+#include "pictures/picture_decode.h"
 #include "sheet.h"
 
 namespace zumbra::assetgen {

@@ -1,0 +1,40 @@
+# The browser: POSIX files in the page's memory, kept in its storage; no fonts of the system's (the
+# game brings its own); SDL's port waits for the page.
+set(ZUMBRA_FILES_FOLDER posix)
+set(ZUMBRA_EDGE_FOLDERS posix web)
+set(ZUMBRA_SDL_EDGE_FOLDERS web)
+set(ZUMBRA_EDGE_LIBRARIES)
+# The game's own fonts in data/fonts, where the system may lack the faces the layout names.
+set(ZUMBRA_BUNDLED_FONTS ON)
+# make package: a Debian package of the install.
+set(ZUMBRA_DEBIAN_PACKAGE OFF)
+set(ZUMBRA_POSIX_SHELL OFF)
+# The page, the program and its packed data in one folder, the data unpacking as /data beside /;
+# the page itself is made in dist/web.
+set(ZUMBRA_INSTALL_GAMESDIR .)
+set(ZUMBRA_INSTALL_DATADIR data)
+set(ZUMBRA_DIST_FOLDER web)
+# A page downloads its data: the tune goes as MP3 (a ninth of the WAVE file's size), which the game
+# plays when there is no WAVE file and SDL_mixer decodes itself.
+set(ZUMBRA_MUSIC_MP3 ON)
+
+# C++ exceptions (the game's error boxes) through JavaScript's, which Asyncify (the game's own
+# loops, below) can unwind through.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# In the browser: zumbra3.js and zumbra3.wasm, which the page of dist/web loads with the packed
+# data. The game's loops stay as they are: Asyncify lets each wait for input hand the page back to
+# the browser and come back where it was, however deeply the loops are nested. Ending the game ends
+# the program, so that the page can say so.
+function(zumbra_system_program target)
+  set_target_properties(${target} PROPERTIES SUFFIX .js)
+  target_link_options(${target} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH
+                      -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM -lidbfs.js -sEXIT_RUNTIME -sENVIRONMENT=web
+                      # SDL's sound calls helpers of Emscripten's that its own SDL port links in; their
+                      # names start with "$", which the file keeps from the shell.
+                      @${PROJECT_SOURCE_DIR}/dist/web/sdl-helpers.rsp
+                      --pre-js ${PROJECT_SOURCE_DIR}/dist/web/records-storage.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/dist/web/records-storage.js
+                                                        ${PROJECT_SOURCE_DIR}/dist/web/sdl-helpers.rsp)
+endfunction()
