@@ -1,5 +1,6 @@
 #pragma once
 // The display's pixel store: 16 bits per pixel, RGB565, rows top-down. Colour value 0 is black.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

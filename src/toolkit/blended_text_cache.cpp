@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "toolkit/canvas.h"
+#include "toolkit/blend_mask.h"
 
 namespace zumbra {
 namespace {

@@ -58,7 +58,4 @@ class TCanvas {
   Surface16* target_;
 };
 
-// Blends `colour` over the surface through a coverage mask placed at x, y, clipped to the surface.
-void BlendMask(Surface16& surface, int x, int y, const TextMask& mask, TColor colour);
-
 }  // namespace zumbra

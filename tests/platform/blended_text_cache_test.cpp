@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/blend_mask.h"
 #include "toolkit/canvas.h"
 
 namespace zumbra {
