@@ -2,6 +2,8 @@
 // A POSIX file descriptor that closes itself when its scope ends.
 #include <unistd.h>
 
+#include <cerrno>
+#include <string_view>
 #include <utility>
 
 namespace zumbra {
@@ -29,5 +31,18 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+// Writes all of `bytes`, going on after an interrupted or short write; false when the system
+// would take no more, with errno saying why.
+inline bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // nothing taken, and nothing said
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
 
 }  // namespace zumbra

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/utf8.h"
 #include "script/script_runner.h"
 #include "script/work_folder.h"
 
@@ -14,19 +15,6 @@ constexpr std::string_view kRecordingStart = "# Zumbra 3! ";
 constexpr std::string_view kRecordingWord = " recording.";
 
 bool IsSetUp(const std::string& command) { return command == "clock" || command == "refresh" || command == "table"; }
-
-// A line that gives the program one of the user's events (two for a click: the move, the press).
-bool IsEvent(const std::string& command) {
-  for (const char* event :
-       {"move", "press", "click", "key", "event", "activate", "deactivate", "close", "quit", "music-end"})
-    if (command == event) return true;
-  return false;
-}
-
-// The characters of a UTF-8 text: each byte that does not continue one.
-uint64_t Utf8Length(std::string_view text) {
-  return static_cast<uint64_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 // The argument at `index` as a count or a time: a whole number from 0 up.
 uint64_t Amount(const Line& line, size_t index) {
@@ -86,10 +74,10 @@ void ScriptCheck::Take(const Line& line) {
   } else if (name == "pass") {
     for (size_t i = 0; i < line.args.size(); ++i) Spend(std::max<uint64_t>(Amount(line, i), 1));
     Ask(line.args.size());
-  } else if (name == "type") {
-    Ask(kEventWork * Utf8Length(line.args[0]));
-  } else if (IsEvent(name)) {
-    Ask(kEventWork * (name == "click" ? 2 : 1));
+  } else if (command->events > 0) {
+    // A typed text gives one key press for each character it decodes to, broken bytes included.
+    const uint64_t each = name == "type" ? DecodeUtf8(line.args[0]).size() : 1;
+    Ask(kEventWork * command->events * each);
   } else if (name == "copy") {
     CheckRelativeGamePath(line.args[0]);
     CheckRelativeGamePath(line.args[1]);

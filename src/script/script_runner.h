@@ -33,12 +33,14 @@ class ScriptRunner {
   static bool IsCommand(const std::string& name);
 
   // One command of the language: its word, its fewest and most arguments, whether it may still
-  // run once the program has ended (the checks), whether a recording may hold it, and what it does.
+  // run once the program has ended (the checks), whether a recording may hold it, how many of the
+  // user's events it gives the program (`type`: that many for each character), and what it does.
   struct Command {
     const char* name;
     size_t minArgs, maxArgs;
     bool check;
     bool recorded;
+    unsigned events;
     void (ScriptRunner::*run)(const Line&);
   };
   static const Command* FindCommand(const std::string& name);

@@ -53,11 +53,9 @@ void CheckRelativeGamePath(std::string_view gamePath) {
 fs::path PathToRead(std::string_view gamePath) { return Confined(gamePath); }
 
 void WrittenFiles::Write(std::string_view gamePath, std::string_view bytes) {
-  Confined(gamePath);
   std::error_code ec;
-  fs::path file = MapGamePath(gamePath);
-  if (file.is_absolute()) file = file.lexically_relative(fs::current_path(ec));
-  file = file.lexically_normal();
+  // Below the working folder, where the checked path leads: the same mapping the check made.
+  const fs::path file = Confined(gamePath).lexically_relative(fs::current_path(ec)).lexically_normal();
   if (ec || file.empty() || *file.begin() == "..") throw Outside(gamePath, "lies outside the working folder");
   const bool again = made_.contains(file);
   if (!again && fs::symlink_status(file, ec).type() != fs::file_type::not_found)

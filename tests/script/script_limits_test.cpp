@@ -79,6 +79,9 @@ TEST_F(ScriptLimitsTest, AScriptPastItsBoundsIsRefusedBeforeAnythingPlays) {
        "game.zs:4: the script would play for more than 48 hours"},
       {"typed letters past the work a script may ask",
        head + "type \"" + std::string(kMaxWork / kEventWork + 1, 'a') + "\"\n", "game.zs:2: " + tooMuch},
+      // Each stray byte types one replacement character: counted as the key press it gives.
+      {"stray bytes past it", head + "type \"" + std::string(kMaxWork / kEventWork + 1, '\x80') + "\"\n",
+       "game.zs:2: " + tooMuch},
       {"frames past it", head + "tick " + std::to_string(kMaxWork + 1) + "\n", "game.zs:2: " + tooMuch},
       {"passes past it", head + Repeated("pass" + Repeated(" 1", 1000) + "\n", kMaxWork / 1000) + "pass 1\n",
        "game.zs:" + std::to_string(2 + kMaxWork / 1000) + ": " + tooMuch},

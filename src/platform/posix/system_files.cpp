@@ -34,21 +34,6 @@ bool MakePrivateFolder(const std::filesystem::path& folder) {
   return false;
 }
 
-namespace {
-
-std::string WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::strerror(errno);
-    if (n == 0) return "the write went nowhere";
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return {};
-}
-
-}  // namespace
-
 std::string WriteFileBelow(const std::filesystem::path& relative, std::string_view bytes, bool replace) {
   const std::filesystem::path name = relative.filename();
   if (relative.has_root_path() || name.empty() || name == "." || name == "..")
@@ -76,7 +61,7 @@ std::string WriteFileBelow(const std::filesystem::path& relative, std::string_vi
   if (::fstat(file.Get(), &info) != 0) return std::strerror(errno);
   if (!S_ISREG(info.st_mode)) return "it is not a file";
   if (::ftruncate(file.Get(), 0) != 0) return std::strerror(errno);
-  if (std::string why = WriteAll(file.Get(), bytes); !why.empty()) return why;
+  if (!WriteAll(file.Get(), bytes)) return std::strerror(errno);
   if (!file.Close()) return std::strerror(errno);
   return {};
 }

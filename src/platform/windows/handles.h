@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/file_path.h"
@@ -29,6 +30,18 @@ class Handle {
  private:
   HANDLE handle_;
 };
+
+// Writes all of `bytes`, going on after a short write; false when the system would take no more
+// (SystemReason says why).
+inline bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    const DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
 
 // What the system said about the last call that failed, in its own words.
 inline std::string SystemReason() {

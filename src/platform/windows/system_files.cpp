@@ -5,7 +5,6 @@
 #include <shlobj.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <string>
@@ -91,13 +90,7 @@ std::string WriteFileBelow(const std::filesystem::path& relative, std::string_vi
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
     return "it is not a file";
   if (!SetEndOfFile(file.Get())) return SystemReason();
-  while (!bytes.empty()) {
-    DWORD wrote = 0;
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 20));
-    if (!WriteFile(file.Get(), bytes.data(), chunk, &wrote, nullptr)) return SystemReason();
-    if (wrote == 0) return "the write went nowhere";
-    bytes.remove_prefix(wrote);
-  }
+  if (!WriteAll(file.Get(), bytes)) return SystemReason();
   if (!file.Close()) return SystemReason();
   return {};
 }
