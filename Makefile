@@ -117,11 +117,12 @@ web: configure-play deps-web
 	@cmake --preset web >/dev/null
 	cmake --build --preset web
 
-# The page played end to end in headless Chromium (tests/web/e2e.mjs, puppeteer-core from npm's
-# registry, installed once by scripts/web-test-deps); its screenshots in build-web/web-test/.
+# The page played end to end (tests/web/run): on a phone by touch (Chromium's emulation of one), on
+# the desktop in headless Chromium and in Firefox ESR, side by side; puppeteer-core from npm's
+# registry, installed once by scripts/web-test-deps. Screenshots and logs in build-web/web-test/.
 web-test: deps-web-test web
 	@scripts/web-test-deps >/dev/null
-	node tests/web/e2e.mjs build-web/site build-web/web-test
+	tests/web/run build-web/site build-web/web-test
 
 # The site served on 127.0.0.1 (PORT, default 8080) until Ctrl+C.
 PORT ?= 8080

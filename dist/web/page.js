@@ -1,6 +1,7 @@
-// The page around the game: it checks that the browser can run it, shows the loading, scales the
-// game's picture to the window, goes full screen, lets the sound start, and says when the game has
-// ended. The game itself is zumbra3.js and zumbra3.wasm, its pictures and music zumbra3.data.
+// The page around the game: it checks that the browser can run it, shows the loading, starts the
+// game and says when it has ended. The game itself is zumbra3.js and zumbra3.wasm, its pictures and
+// music zumbra3.data; screen.js fits its picture to the window and goes full screen, touch.js makes
+// it a touch screen's game.
 (() => {
   "use strict";
 
@@ -16,44 +17,6 @@
     if (progress !== undefined) fill.style.width = `${Math.round(progress * 100)}%`;
   }
 
-  // The picture keeps its shape: as large as the window allows, black bars beside or above it. The
-  // game's canvas changes size with the window of the game that draws on it.
-  function fit() {
-    const width = canvas.width, height = canvas.height;
-    if (width <= 1 || height <= 1) return;
-    const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
-    canvas.style.width = `${Math.floor(width * scale)}px`;
-    canvas.style.height = `${Math.floor(height * scale)}px`;
-  }
-  window.addEventListener("resize", fit);
-  new MutationObserver(fit).observe(canvas, { attributes: true, attributeFilter: ["width", "height"] });
-
-  // Full screen through the browser: the button, or Alt+Enter, as on the desktop. The key is the
-  // page's; the game does not see it.
-  function toggleFullScreen() {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else document.documentElement.requestFullscreen().catch(() => {});
-    canvas.focus();
-  }
-  document.getElementById("fullscreen").addEventListener("click", toggleFullScreen);
-  window.addEventListener("keydown", (event) => {
-    if (event.altKey && (event.key === "Enter" || event.code === "Enter" || event.code === "NumpadEnter")) {
-      event.preventDefault();
-      event.stopImmediatePropagation();
-      if (!event.repeat) toggleFullScreen();
-    }
-  }, { capture: true });
-
-  // Browsers let a page make sound only after the player has done something on it: the sound the
-  // game started meanwhile begins with the first click or key.
-  function letSoundPlay() {
-    const audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.state === "suspended") audio.resume();
-  }
-  for (const kind of ["pointerdown", "keydown", "touchstart"])
-    window.addEventListener(kind, letSoundPlay, { capture: true, passive: true });
-  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
-
   function webAssemblyWorks() {
     try {
       return typeof WebAssembly === "object" &&
@@ -67,16 +30,22 @@
   function firstFrame() {
     panel.style.display = "none";
     canvas.style.display = "block";
-    fit();
+    canvas.dispatchEvent(new Event("zumbra:shown"));
     canvas.focus();
     window.zumbraReadyMs = performance.now();
     window.zumbraReady = true;
   }
 
-  const Module = window.Module = {
+  // A window of its own size (the page scales it), the records in the browser's storage. With
+  // ?record in the address the game is also recorded as it is played, into /tmp/zumbra3.zs in the
+  // page's memory (FS.readFile), for whoever tests the page.
+  const gameArguments = ["--windowed", "--records", "/records/zu3.zu3"];
+  if (new URLSearchParams(location.search).has("record")) gameArguments.push("--record", "/tmp/zumbra3.zs");
+
+  // The other scripts of the page have hung their hooks on it already.
+  const Module = window.Module = Object.assign(window.Module || {}, {
     canvas,
-    // A window of its own size (the page scales it), the records in the browser's storage.
-    arguments: ["--windowed", "--records", "/records/zu3.zu3"],
+    arguments: gameArguments,
     print: (line) => console.log(line),
     printErr: (line) => {
       if (!window.zumbraReady && / first frame: Zumbra3!$/.test(line)) firstFrame();
@@ -92,7 +61,7 @@
     },
     onExit: () => {
       canvas.style.display = "none";
-      if (document.fullscreenElement) document.exitFullscreen();
+      canvas.dispatchEvent(new Event("zumbra:ended"));
       say("Игра окончена. До новых встреч!");
       document.getElementById("again").style.display = "inline-block";
     },
@@ -100,7 +69,7 @@
       canvas.style.display = "none";
       say(`Игра остановилась из-за ошибки: ${what}`);
     },
-  };
+  });
 
   function load(source) {
     const script = document.createElement("script");

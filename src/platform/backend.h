@@ -27,6 +27,18 @@ struct WindowConfig {
   bool operator==(const WindowConfig&) const = default;
 };
 
+// The edit box that has the keyboard's focus: where in the window's frame it lies, the text it holds
+// as it takes the focus, and how many characters it takes (0: no limit). No window: no box has the
+// focus.
+struct TextBox {
+  NativeWindow window = 0;
+  int x = 0, y = 0, width = 0, height = 0;
+  std::string text;
+  int maxLength = 0;
+
+  bool operator==(const TextBox&) const = default;
+};
+
 // A short periodic force-feedback jolt.
 struct HapticEffect {
   int periodMs = 0;
@@ -73,6 +85,10 @@ class Backend {
   // Shows a finished frame (where the display has a vertical blank, it waits for it). Throws
   // std::runtime_error with the reason when the window cannot show it.
   virtual void Present(NativeWindow window, const Surface16& frame) = 0;
+  // Where the player types now (told again whenever the box comes, goes or moves). A system with a
+  // keyboard of its own on the screen (a phone's) brings it up over the box and gives what it types
+  // as keys; elsewhere the keys come as they always do.
+  virtual void ShowTextBox(const TextBox& box) {}
 
   // Sound effects: a WAVE file registered once, then played on as many voices as needed.
   // LoadSound gives -1 when there is no sound device; PlaySound of -1 does nothing.

@@ -44,6 +44,7 @@ class Recorder : public Backend {
     inner_.SetWindowIcon(width, height, rgba);
   }
   void Present(NativeWindow window, const Surface16& frame) override { inner_.Present(window, frame); }
+  void ShowTextBox(const TextBox& box) override { inner_.ShowTextBox(box); }
   int LoadSound(std::span<const uint8_t> wave) override { return inner_.LoadSound(wave); }
   void PlaySound(int sound) override { inner_.PlaySound(sound); }
   void OpenMusic(const std::filesystem::path& file) override { inner_.OpenMusic(file); }

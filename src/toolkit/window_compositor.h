@@ -2,7 +2,8 @@
 // What each window of ours shows: the frame it last drew, with the overlay forms (the modal
 // dialogs) drawn centred over it. The window keeps its own frame (the display's back surface, or a
 // window's painted content) until it draws the next one, so a dialog that changes can be shown
-// again over it at any time.
+// again over it at any time. It also tells the backend where the edit box with the focus lies in
+// what a window shows, so that a keyboard on the screen can come up over it.
 #include <memory>
 #include <vector>
 
@@ -36,10 +37,13 @@ class WindowCompositor {
   };
   ShownWindow& Shown(const TForm& window);
   void Show(ShownWindow& shown, const std::vector<TForm*>& overlays);
+  // The box (or none) the window shows now, told to the backend when it comes, goes or moves.
+  void TellTextBox(const TForm& window, const TextBox& box);
 
   Backend& backend_;
   FontCache& fonts_;
   std::vector<std::unique_ptr<ShownWindow>> shown_;
+  TextBox told_;  // the box the backend knows of
 };
 
 }  // namespace zumbra

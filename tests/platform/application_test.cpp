@@ -8,6 +8,7 @@
 
 #include "headless_fixture.h"
 #include "platform/errors.h"
+#include "toolkit/controls.h"
 #include "toolkit/dx_timer.h"
 
 namespace zumbra {
@@ -117,6 +118,43 @@ TEST(Application, AModalOverlayComesIntoViewWhollyPainted) {
   h.app.Run();
   EXPECT_EQ(duringActivation, ColorTo565(clBlack));
   EXPECT_EQ(afterwards, ColorTo565(kPainted));
+}
+
+// The edit box with the focus on a modal overlay is told to the backend where it lies in the
+// window's frame (so that a phone's keyboard can come up over it), once as it comes, with its text
+// then, and taken away as the overlay closes. Fails if the place is the overlay's own rather than
+// the frame's, if every typed letter tells the box again, or if the box outlives its window.
+TEST(Application, TheFocusedEditBoxIsToldWhereItLiesInTheFrame) {
+  testing::HeadlessApp h;
+  h.main.SetClientWidth(800);
+  h.main.SetClientHeight(600);
+  h.main.Show();
+  TForm dialog(h.app, "Dialog", "Dialog", TForm::Kind::Overlay);
+  dialog.SetClientWidth(300);
+  dialog.SetClientHeight(200);
+  TEdit edit;
+  edit.Left = 32, edit.Top = 152, edit.Width = 250, edit.Height = 20, edit.MaxLength = 10;
+  edit.SetText("Вася");
+  dialog.AddControl(&edit);
+  dialog.ActiveControl = &edit;
+  dialog.KeyPreview = true;
+  dialog.OnKeyDown = [&](Word& key, TShiftState) {
+    if (key == VK_RETURN) dialog.ModalResult = mrOk;
+  };
+  std::vector<TextBox> whileOpen;
+  h.Do([&] { dialog.ShowModal(); });
+  Event letter;
+  letter.kind = EventKind::KeyPress;
+  letter.ch = U'П';
+  h.Send(letter);
+  h.Do([&] { whileOpen = h.backend.TextBoxes(); });
+  h.Send(testing::HeadlessApp::Key(VK_RETURN));
+  h.Idle(1);
+  h.app.Run();
+  const TextBox told{h.main.Native(), 250 + 32, 200 + 152, 250, 20, "Вася", 10};
+  EXPECT_EQ(whileOpen, std::vector<TextBox>{told});
+  EXPECT_EQ(edit.Text(), "П");
+  EXPECT_EQ(h.backend.TextBoxes(), (std::vector<TextBox>{told, TextBox{}}));
 }
 
 TEST(Application, ClosingTheMainWindowEndsEveryLoop) {

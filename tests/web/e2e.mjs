@@ -1,134 +1,120 @@
-// node tests/web/e2e.mjs [SITE [SHOTDIR]]: the browser game end to end, in Debian's Chromium,
-// headless, driven by puppeteer-core (scripts/web-test-deps installs it). The site (default
-// build-web/site) is served by scripts/serve-web on a free port and opened in a 1280x800 window;
-// once the game says it has drawn (window.zumbraReady) its menu must show, the records screen must
-// show an empty table, and a game played with the mouse (one zumbra shot, then ten let go) must end
-// in the name entry, where a name in Cyrillic letters typed and Enter put it into the table that
-// the menu's records screen shows and into the browser's storage; after a reload the records
-// screen shows it still. Screenshots of each screen are left in SHOTDIR (default
-// build-web/web-test), and of the moment of a failure, with the page's console. It prints the time
-// from navigation to the first frame, and the share of the machine the browser takes over 10 s of
-// the idle menu and 10 s of play.
+// node tests/web/e2e.mjs [--on chromium|firefox|phone] [SITE [SHOTDIR]]: the browser game end to
+// end, driven by puppeteer-core (scripts/web-test-deps installs it): in Debian's Chromium headless
+// (chromium, the default), in Debian's Firefox ESR headless over WebDriver BiDi (firefox), or in
+// Chromium's emulation of a phone held landscape, 844x390 CSS pixels at 3 device pixels each,
+// touched and never clicked (phone). The site (default build-web/site) is served by
+// scripts/serve-web on a free port and opened in a 1280x800 window (or the phone's screen); once
+// the game says it has drawn (window.zumbraReady) its menu must show, the records screen must show
+// an empty table, and a game played with the mouse or a finger (one zumbra shot, then ten let go)
+// must end in the name entry, where a name in Cyrillic letters typed and Enter put it into the
+// table that the menu's records screen shows and into the browser's storage; after a reload the
+// records screen shows it still.
+// On the phone also: the picture fills the screen's height with every pixel of the game's; the
+// corner button opens the quit question and a tap on "нет" closes it; the game hears every tap as
+// one press (the game's own recording of the session counts them) and the shot that hits counts
+// no miss; the name goes in through the page's text box over the game's, typed as a phone's
+// keyboard types (composing each word); and held upright, the whole game shows above the hint to
+// turn the phone, without scrolling.
+// Screenshots of each screen are left in SHOTDIR (default build-web/web-test, the phone's and
+// Firefox's in folders of their own in it), and of the moment of a failure, with the page's
+// console. It prints the time from navigation to the first frame, the share of the machine the
+// browser takes over 10 s of the idle menu and 10 s of play (Chromium on the desktop), and on the
+// phone the time from a tap to the pointer drawn there.
 import fs from 'node:fs';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Screen, meanDifference } from './picture.mjs';
-import { Hunter, hitsSum } from './hunt.mjs';
+import { Hunter, finger, hitsSum, mouse } from './hunt.mjs';
+import {
+  firstName, menuShown, nameEntryShown, panel, quitNo, quitQuestion, recordsShown, showsAll, storedFiles, storedName,
+} from './screens.mjs';
 import { cpuShare, describeShare, here, launch, loadPuppeteer, say, serve, until } from './session.mjs';
 
-const [site = path.join(here, 'build-web/site'), shots = path.join(here, 'build-web/web-test')] = process.argv.slice(2);
+const args = process.argv.slice(2);
+const on = args[0] === '--on' ? args.splice(0, 2)[1] : 'chromium';
+if (!['chromium', 'firefox', 'phone'].includes(on)) throw new Error(`--on ${on}: chromium, firefox or phone`);
+const [site = path.join(here, 'build-web/site'), shotsBase = path.join(here, 'build-web/web-test')] = args;
+const shots = on === 'chromium' ? shotsBase : path.join(shotsBase, on);
 // Ten letters, as many as the name entry takes.
 const name = process.env.ZUMBRA_WEB_NAME ?? 'Ёжик Ёлкин';
 const minutes = (n) => n * 60;
+const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 
-// Points of the 640x480 screens and their colours, as the pictures have them.
-const menuItems = [
-  ['Новая игра', 560, 152, [90, 186, 49]],
-  ['Рекорды', 560, 202, [247, 182, 41]],
-  ['Помощь', 560, 252, [57, 178, 222]],
-  ['Об игре', 560, 302, [156, 101, 222]],
-  ['Выход', 560, 352, [231, 85, 82]],
-];
-// The awning's red and cream stripes, clear of the pointer's corner.
-const awning = [[500, 20, [239, 52, 57]], [540, 20, [255, 243, 206]]];
-// The records sheet's orange title bar, left and right of its word.
-const recordsSheet = [[330, 95, [255, 211, 115]], [580, 95, [255, 211, 115]]];
-// The first row's name: the table's column of names from 350, rows 23 pixels apart from 123.
-const firstName = [350, 123, 165, 23];
-// Play's panel (800x600): its light box at 400, 540.
-const panel = [400, 540, [255, 239, 206]];
-
-const showsAll = (picture, points) => points.every(([x, y, colour]) => picture.shows(x, y, colour));
-const menuShown = (picture) => showsAll(picture, [...menuItems.map((item) => item.slice(1)), ...awning]);
-const recordsShown = (picture) => showsAll(picture, [...recordsSheet, ...awning]);
-
-// The name entry's edit box, wherever it is: a white bar some 250 pixels wide and 20 high; rows
-// with a white run 150 to 330 pixels long starting at about one place, ten of them running.
-function nameEntryShown(picture) {
-  let rows = 0, start = -1;
-  for (let y = 0; y < picture.height; ++y) {
-    let best = null;
-    for (let x = 0, run = 0; x <= picture.width; ++x) {
-      const white = x < picture.width && picture.pixel(x, y).every((v) => v >= 240);
-      if (white) ++run;
-      else {
-        if (run >= 150 && run <= 330) best = x - run;
-        run = 0;
-      }
-    }
-    if (best !== null && (rows === 0 || Math.abs(best - start) <= 3)) {
-      rows += 1;
-      start = best;
-      if (rows >= 10) return true;
-    } else rows = best === null ? 0 : 1, start = best ?? -1;
-  }
-  return false;
-}
-
-// Every letter is typed as a key that brings that letter, as a keyboard laid out for it does: a
-// key press with its text (page.keyboard.type would insert the letters it has no key for as
-// composed text, which reaches no page that is not an edit box).
-async function typeText(cdp, text) {
-  for (const letter of text) {
-    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: letter, text: letter, unmodifiedText: letter });
-    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: letter });
-    await sleep(50);
-  }
-}
-
-async function pressEnter(cdp) {
-  const enter = { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, nativeVirtualKeyCode: 13 };
-  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...enter, text: '\r', unmodifiedText: '\r' });
-  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...enter });
-}
-
-// Whether any file kept in the page's IndexedDB (where the game's records folder is mounted) holds
-// the name, in the records table's own code page (windows-1251) or in UTF-8; gives where.
-function storedName(page) {
-  return page.evaluate(async (wanted) => {
-    const decoders = ['windows-1251', 'utf-8'].map((code) => new TextDecoder(code));
-    // IDBFS keeps a file as { timestamp, mode, contents }, its contents any typed array.
-    const holds = (value) => {
-      const data = value?.contents;
-      return ArrayBuffer.isView(data) && decoders.some((decoder) => decoder.decode(data).includes(wanted));
-    };
-    const request = (r) => new Promise((resolve, reject) => { r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
-    for (const { name } of await indexedDB.databases()) {
-      const db = await request(indexedDB.open(name));
-      try {
-        for (const store of db.objectStoreNames) {
-          const values = await request(db.transaction(store).objectStore(store).getAll());
-          if (values.some(holds)) return `${name} (${store})`;
+// The desktop's player: the mouse clicks (and then leaves the spot, so that nothing stays lit
+// under it), the keyboard types.
+function desktopPlayer(page, screen, cdp) {
+  return {
+    hand: mouse(screen),
+    async select(x, y, width = 640) {
+      await screen.click(x, y, width);
+      await screen.point(width === 800 ? 10 : 100, width === 800 ? 10 : 100, width);
+    },
+    // Every letter is typed as a key that brings that letter, as a keyboard laid out for it does.
+    // In Chromium that is a key press with its text (page.keyboard.type would insert the letters it
+    // has no key for as composed text, which reaches no page that is not an edit box); Firefox's
+    // WebDriver gives a key its letter itself.
+    async typeName(text) {
+      for (const letter of text) {
+        if (cdp) {
+          await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: letter, text: letter, unmodifiedText: letter });
+          await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: letter });
+        } else {
+          await page.keyboard.type(letter);
         }
-      } finally {
-        db.close();
+        await sleep(50);
       }
-    }
-    return null;
-  }, name);
+    },
+    async enter() {
+      await screen.point(100, 100);
+      if (!cdp) return page.keyboard.press('Enter');
+      const enter = { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, nativeVirtualKeyCode: 13 };
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...enter, text: '\r', unmodifiedText: '\r' });
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...enter });
+    },
+  };
 }
 
-// What the page's IndexedDB holds, database by database, for a failure's report.
-function storedFiles(page) {
-  return page.evaluate(async () => {
-    const request = (r) => new Promise((resolve, reject) => { r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
-    const seen = [];
-    for (const { name } of await indexedDB.databases()) {
-      const db = await request(indexedDB.open(name));
-      for (const store of db.objectStoreNames) {
-        const keys = await request(db.transaction(store).objectStore(store).getAllKeys());
-        const values = await request(db.transaction(store).objectStore(store).getAll());
-        const text = (value) => {
-          const data = value?.contents;
-          if (!ArrayBuffer.isView(data)) return Object.prototype.toString.call(data);
-          return JSON.stringify(new TextDecoder('windows-1251').decode(data).slice(0, 120));
-        };
-        seen.push(`${name} (${store}): ${keys.map((key, i) => `${key} ${text(values[i])}`).join(', ')}`);
+// The phone's player: a finger taps; the phone's keyboard types into the page's text box as such
+// keyboards do, composing each word letter by letter (a slip taken back within the word) and
+// committing it, and its Enter key confirms.
+function phonePlayer(page, screen, cdp) {
+  return {
+    hand: finger(screen),
+    select: (x, y, width = 640) => screen.tap(x, y, width),
+    async typeName(text) {
+      for (const word of text.split(/(?<= )/)) {
+        const letters = Array.from(word.trimEnd());
+        for (let n = 1; n <= letters.length; ++n) {
+          const composing = letters.slice(0, n).join('');
+          if (n === 2) {
+            await cdp.send('Input.imeSetComposition', { text: `${composing}ы`, selectionStart: n + 1, selectionEnd: n + 1 });
+            await sleep(50);
+          }
+          await cdp.send('Input.imeSetComposition', { text: composing, selectionStart: n, selectionEnd: n });
+          await sleep(50);
+        }
+        await cdp.send('Input.insertText', { text: word });
+        await sleep(50);
       }
-      db.close();
-    }
-    return seen.join('; ') || 'nothing';
+      // One letter more than the box takes.
+      await cdp.send('Input.insertText', { text: 'ъ' });
+    },
+    async enter() {
+      const enter = { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, nativeVirtualKeyCode: 13 };
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...enter, text: '\r', unmodifiedText: '\r' });
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...enter });
+    },
+  };
+}
+
+// The middle of an element of the page, for a finger.
+async function middleOf(page, selector) {
+  const r = await page.$eval(selector, (element) => {
+    const box = element.getBoundingClientRect();
+    return [box.x + box.width / 2, box.y + box.height / 2, box.width, box.height];
   });
+  if (r[2] <= 0 || r[3] <= 0) throw new Error(`${selector} is not shown`);
+  return r.slice(0, 2);
 }
 
 async function main() {
@@ -136,7 +122,8 @@ async function main() {
   for (const file of fs.readdirSync(shots)) if (file.endsWith('.png')) fs.rmSync(path.join(shots, file));
   const puppeteer = loadPuppeteer();
   const server = await serve(site);
-  const browser = await launch(puppeteer);
+  const browser = await launch(puppeteer, on === 'firefox' ? 'firefox' : 'chromium');
+  say(`${on}: ${await browser.version()}`);
   const consoleLines = [], pageErrors = [];
   // A wait fails at once when the page has failed (an uncaught error stops the game's frames).
   const wait = (what, check, seconds, every) => until(what, () => {
@@ -155,13 +142,23 @@ async function main() {
       if (response.status() >= 400) consoleLines.push(`${response.status()}: ${response.url()}`);
     });
     page.on('requestfailed', (request) => consoleLines.push(`request failed: ${request.url()} ${request.failure()?.errorText}`));
-    const cdp = await page.createCDPSession();
-    const screen = new Screen(page);
+    const cdp = on === 'firefox' ? null : await page.createCDPSession();
+    if (on === 'phone') await page.setViewport(phone);
+    const screen = new Screen(page, on === 'phone' ? phone.deviceScaleFactor : 1);
+    const player = on === 'phone' ? phonePlayer(page, screen, cdp) : desktopPlayer(page, screen, cdp);
     const shot = async (file) => {
       await screen.save(path.join(shots, file));
       say(`screenshot ${path.join(shots, file)}`);
     };
+    const pageShot = async (file) => {
+      await page.screenshot({ path: path.join(shots, file) });
+      say(`screenshot of the page ${path.join(shots, file)}`);
+    };
     const look = () => screen.look(640);
+    const canvas = () => page.$eval('#canvas', (c) => {
+      const r = c.getBoundingClientRect();
+      return { pixels: [c.width, c.height], shown: [r.width, r.height], rendering: c.style.imageRendering };
+    });
 
     // Open: the time from navigation to the game's first frame is the page's own clock (it starts
     // at navigation) when the game said so, as the page noted it (zumbraReadyMs) or else as seen.
@@ -171,53 +168,99 @@ async function main() {
       say(`${what}: the first frame ${(readyAt / 1000).toFixed(2)} s after navigation`);
       say(`title: ${await page.title()}; canvas ${(await screen.area()).pixels.join('x')}`);
     };
-    say(`opening ${server.url}`);
-    await page.goto(server.url, { waitUntil: 'domcontentloaded', timeout: minutes(5) * 1000 });
+    // On the phone the game records itself, so that the test can count the presses it heard.
+    const url = on === 'phone' ? `${server.url}?record` : server.url;
+    say(`opening ${url}`);
+    await page.goto(url, { waitUntil: 'domcontentloaded', timeout: minutes(5) * 1000 });
     await ready('first start');
     await shot('first-frame.png');
 
     // The menu, fully revealed: its last item, red, is the last to come.
-    await screen.point(100, 100);
+    if (on !== 'phone') await screen.point(100, 100);
     await wait('the menu with its five items', async () => menuShown(await look()), minutes(2));
     await shot('menu.png');
-    say(`idle menu, 10 s: ${describeShare(await cpuShare(browser, page, 10))}`);
+    if (on === 'chromium') say(`idle menu, 10 s: ${describeShare(await cpuShare(browser, page, 10))}`);
+    if (on === 'phone') {
+      // Landscape: the picture takes the screen's whole height, with every pixel of the game's.
+      const shown = await canvas();
+      say(`the menu's canvas: ${shown.pixels.join('x')} pixels shown at ${shown.shown.join('x')} CSS pixels, ${shown.rendering}`);
+      if (shown.pixels[0] !== 640 || shown.pixels[1] !== 480) throw new Error('the canvas has fewer pixels than the game\'s picture');
+      if (Math.abs(shown.shown[1] - phone.height) > 1) throw new Error('the picture does not fill the screen\'s height');
+      await pageShot('landscape-menu.png');
+    }
 
     // The records screen, its table empty; its back button returns to the menu.
-    await screen.click(400, 202);
-    await screen.point(100, 100);
+    await player.select(400, 202);
     await wait('the records screen', async () => recordsShown(await look()), minutes(1));
     await sleep(500);
     await shot('records-empty.png');
     const emptyRow = (await look()).part(...firstName);
-    await screen.click(330, 400);
-    await screen.point(100, 100);
+    await player.select(330, 400);
     await wait('the menu again after the records', async () => menuShown(await look()), minutes(1));
 
     // A new game: play's panel shows.
-    await screen.click(400, 152);
-    await screen.point(10, 10, 800);
+    await player.select(400, 152);
+    if (on !== 'phone') await screen.point(10, 10, 800);
     await wait('play, its panel', async () => (await screen.look(800)).shows(...panel), minutes(1));
     await sleep(500);
     await shot('play.png');
 
-    const hunter = new Hunter(screen, say, () => pageErrors[0]);
+    if (on === 'phone') {
+      // The corner button is the Esc key: the quit question opens, and the game waits.
+      const [ex, ey] = await middleOf(page, '#escape');
+      await page.touchscreen.tap(ex, ey);
+      await wait('the quit question', async () => showsAll(await screen.look(800), quitQuestion), minutes(1));
+      await pageShot('quit-question.png');
+      // While it asks, a tap only moves the pointer: the time from the tap to the pointer drawn there.
+      const times = [];
+      for (const [x, y] of [[150, 300], [650, 300], [150, 420], [650, 420], [400, 250]]) {
+        const before = (await screen.look(800)).part(x - 20, y - 20, 40, 40);
+        const start = Date.now();
+        await screen.tap(x, y, 800);
+        await wait('the pointer where the finger tapped', async () =>
+          meanDifference((await screen.look(800)).part(x - 20, y - 20, 40, 40), before) > 4, 30, 0);
+        times.push(Date.now() - start);
+      }
+      times.sort((a, b) => a - b);
+      say(`from a tap to the pointer drawn there (a look taking a screenshot itself): ${times.join(', ')} ms, median ${times[2]} ms`);
+      await screen.tap(...quitNo, 800);
+      await wait('play again after "нет"', async () => {
+        const picture = await screen.look(800);
+        return picture.shows(...panel) && !showsAll(picture, quitQuestion);
+      }, minutes(1));
+    }
+
+    const hunter = new Hunter(screen, player.hand, say, () => pageErrors[0]);
     const attempt = await hunter.hitOne(wait);
     say(`shot a zumbra on attempt ${attempt}`);
     await shot('hit.png');
 
     // Now ten get away: the game is over, and ten points beat the empty table. The panel goes and
     // the name entry comes up.
-    say(`play, 10 s: ${describeShare(await cpuShare(browser, page, 10))}`);
+    if (on === 'chromium') say(`play, 10 s: ${describeShare(await cpuShare(browser, page, 10))}`);
     say('waiting for the zumbras to get away');
     const playing = hitsSum(await screen.look(800));
     await wait('the end of the game', async () => hitsSum(await screen.look(800)) !== playing, minutes(10), 1000);
-    await wait('the name entry', async () => nameEntryShown(await look()), minutes(1));
+    const box = await wait('the name entry', async () => nameEntryShown(await look()), minutes(1));
     await shot('name-entry.png');
-    await typeText(cdp, name);
+    if (on === 'phone') {
+      // The page's text box lies over the game's, with the focus, for the phone's keyboard.
+      const typing = await wait('the text box over the name entry\'s', () => page.evaluate(() => {
+        const input = document.querySelector('#typing');
+        const r = input.getBoundingClientRect();
+        return document.activeElement === input && r.width > 0 ? [r.x, r.y, r.width, r.height] : null;
+      }), 30);
+      const area = await screen.area(), scale = 640 / area.width;
+      const over = [(typing[0] - area.x) * scale, (typing[1] - area.y) * scale, typing[2] * scale];
+      say(`the text box lies at ${over.map(Math.round).join(', ')} (x, y, width) of the 640x480 picture; the game's box at ${box.x}, ${box.y}, ${box.width}`);
+      if (Math.abs(over[0] - box.x) > 4 || Math.abs(over[1] - box.y) > 4 || Math.abs(over[2] - box.width) > 8)
+        throw new Error('the text box is not over the game\'s edit box');
+    }
+    await player.typeName(name);
     await sleep(500);
     await shot('name-typed.png');
-    await screen.point(100, 100);
-    await pressEnter(cdp);
+    if (on === 'phone') await pageShot('name-typed-page.png');
+    await player.enter();
 
     // The name entry gives way to the menu; the records screen shows the name in its first row,
     // and the browser's storage holds it.
@@ -225,8 +268,7 @@ async function main() {
       const picture = await look();
       return menuShown(picture) && !nameEntryShown(picture);
     }, minutes(1));
-    await screen.click(400, 202);
-    await screen.point(100, 100);
+    await player.select(400, 202);
     await wait('the records screen after the name entry', async () => recordsShown(await look()), minutes(1));
     await sleep(500);
     await shot('records.png');
@@ -235,24 +277,48 @@ async function main() {
     say(`the first row's name differs from the empty table's by ${changed.toFixed(1)} a channel`);
     if (changed < 8) throw new Error('the records table shows no name in its first row');
     try {
-      say(`the name is kept in ${await wait('the name kept in IndexedDB', () => storedName(page), minutes(1), 500)}`);
+      say(`the name is kept in ${await wait('the name kept in IndexedDB', () => storedName(page, name), minutes(1), 500)}`);
     } catch (error) {
       throw new Error(`${error.message}; it holds ${await storedFiles(page)}`);
+    }
+
+    if (on === 'phone') {
+      // Every tap on the picture was one press of the button where it touched, as the game's own
+      // recording of the session has them (it writes what it heard within a second).
+      await sleep(1500);
+      const recording = await page.evaluate(() => FS.readFile('/tmp/zumbra3.zs', { encoding: 'utf8' }));
+      const presses = recording.split('\n').filter((line) => /^press /.test(line)).length;
+      say(`taps on the picture: ${screen.taps}; presses the game heard: ${presses}`);
+      if (presses !== screen.taps) throw new Error(`${screen.taps} taps on the picture, but the game heard ${presses} presses`);
     }
 
     // A reload: the game starts again, and its records screen shows the same first row.
     await page.reload({ waitUntil: 'domcontentloaded', timeout: minutes(5) * 1000 });
     await ready('after a reload');
-    await screen.point(100, 100);
+    if (on !== 'phone') await screen.point(100, 100);
     await wait('the menu after the reload', async () => menuShown(await look()), minutes(2));
-    await screen.click(400, 202);
-    await screen.point(100, 100);
+    await player.select(400, 202);
     await wait('the records screen after the reload', async () => recordsShown(await look()), minutes(1));
     await sleep(500);
     await shot('records-reloaded.png');
     const kept = meanDifference((await look()).part(...firstName), row);
     say(`after the reload the first row's name differs from the one shown before by ${kept.toFixed(1)} a channel`);
     if (kept > 3) throw new Error('after a reload the records table does not show the name');
+
+    if (on === 'phone') {
+      // Held upright: the whole game as large as it fits across, the hint below it, no scrolling.
+      await page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: false });
+      const upright = await wait('the picture fitted upright', () => page.evaluate(() => {
+        const r = document.querySelector('#canvas').getBoundingClientRect();
+        const hint = document.querySelector('#turn').getBoundingClientRect();
+        const fits = r.width > 0 && r.x >= 0 && r.y >= 0 && r.right <= innerWidth + 0.5 && hint.bottom <= innerHeight + 0.5;
+        const scrolls = document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth;
+        return fits && hint.height > 0 && !scrolls ? { picture: [r.x, r.y, r.width, r.height], hint: [hint.y, hint.height] } : null;
+      }), 30);
+      say(`upright: the picture at ${upright.picture.map(Math.round).join(', ')}, the hint at ${upright.hint.map(Math.round).join(', ')} (y, height)`);
+      if (upright.picture[2] < phone.height - 1) throw new Error('upright, the picture does not take the screen\'s width');
+      await pageShot('portrait.png');
+    }
     say('PASS');
   } catch (error) {
     console.error(`FAIL: ${error.message}`);

@@ -1,5 +1,5 @@
 // The player of level 1, in play's 800x600 coordinates: finds a zumbra on the field, follows it and
-// shoots where it will be, as tests/e2e/play-to-record.sh does under X. The player sees only the
+// shoots where it will be, as tests/e2e/play-to-record.sh does under X, with the mouse or a finger. The player sees only the
 // screen: a look and the click that follows it can lie a while apart on a busy machine, and the
 // zumbra flies on meanwhile, so it never shoots where a zumbra was seen but waits with the
 // cross-hair where the zumbra's straight flight will take it, and clicks as it gets there.
@@ -107,10 +107,37 @@ function flight(at, track) {
 // and the one before (a busy machine is slow in bursts).
 const later = (before, now) => (now > before ? now : (before + now) / 2);
 
+// How the player's hand shoots. The mouse leads the cross-hair to the spot and clicks, and waits
+// with it in the field's corner between shots.
+export function mouse(screen) {
+  return {
+    aim: (x, y) => screen.point(x, y, 800),
+    fire: async () => {
+      await screen.page.mouse.down();
+      await screen.page.mouse.up();
+    },
+    park: () => screen.point(10, 10, 800),
+  };
+}
+
+// A finger taps the spot, the cross-hair going there as it shoots; between taps the cross-hair
+// stays where the last one was.
+export function finger(screen) {
+  let spot = null;
+  return {
+    aim: async (x, y) => {
+      spot = [x, y];
+    },
+    fire: () => screen.tap(...spot, 800),
+    park: async () => {},
+  };
+}
+
 export class Hunter {
-  // failed() gives what broke the page, if anything has.
-  constructor(screen, say, failed) {
+  // hand: mouse(screen) or finger(screen); failed() gives what broke the page, if anything has.
+  constructor(screen, hand, say, failed) {
     this.screen = screen;
+    this.hand = hand;
     this.say = say;
     this.failed = failed;
     this.field = new EmptyField();
@@ -126,14 +153,14 @@ export class Hunter {
 
   async point(x, y) {
     const start = Date.now();
-    await this.screen.point(x, y, 800);
+    await this.hand.aim(x, y);
     this.pointedIn = Date.now() - start;
     this.pointLag = later(this.pointLag, this.pointedIn);
   }
 
-  // park: the cross-hair back to its corner, out of the watched field.
+  // park: the cross-hair out of the watched field, where the hand can put it.
   park() {
-    return this.point(10, 10);
+    return this.hand.park();
   }
 
   // follow(playing): looks until one zumbra has been seen in three looks at least, over a second or
@@ -178,14 +205,13 @@ export class Hunter {
       if (land - Date.now() < this.clickLag) continue;
       await sleep(land - Date.now() - this.clickLag);
       const clickAt = Date.now();
-      await this.screen.page.mouse.down();
-      await this.screen.page.mouse.up();
+      await this.hand.fire();
       const clickedBy = Date.now();
       this.clickLag = later(this.clickLag, clickedBy - clickAt);
       const last = track.at(-1);
       this.say(`shot at ${x},${y}, where a zumbra seen at ${last.x},${last.y} flying ${vx.toFixed(0)},${vy.toFixed(0)} ` +
         `pixels a second was to be ${Math.round(land - last.at)} ms after that look; the pointer took ` +
-        `${this.pointedIn} ms, the click ${clickedBy - clickAt} ms and returned ${clickedBy - land} ms from the time planned`);
+        `${this.pointedIn} ms, the shot ${clickedBy - clickAt} ms and returned ${clickedBy - land} ms from the time planned`);
       return [x, y];
     }
     return null;
@@ -209,7 +235,12 @@ export class Hunter {
         if (missesSum(now) !== misses) return 'miss';
         return null;
       }, 30, 100);
-      if (result === 'hit') return attempt;
+      if (result === 'hit') {
+        // One shot, one count: no miss comes with the hit (a press heard twice would shoot again).
+        await sleep(500);
+        if (missesSum(await this.look()) !== misses) throw new Error('the shot that hit counted a miss as well');
+        return attempt;
+      }
       this.say(`missed on attempt ${attempt}`);
       ++attempt;
     }

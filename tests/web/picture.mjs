@@ -2,7 +2,7 @@
 // with its aspect kept. Looks are screenshots of the canvas's place on the page, sampled back to the
 // size of the screen the game shows (640x480 for the menus, 800x600 for play), so that every point
 // is given in the game's own coordinates, as the Linux end-to-end tests give them on an X screen.
-// The pointer is placed through the same mapping.
+// The pointer is placed, and a finger taps, through the same mapping.
 import fs from 'node:fs';
 import { decodePng } from './png.mjs';
 
@@ -46,8 +46,14 @@ export function meanDifference(a, b) {
 }
 
 export class Screen {
-  constructor(page) {
+  // deviceScale: the page's device pixels to a CSS pixel. Where it is more than 1 (a phone's), a
+  // look is taken at about the game's own size rather than the screen's many pixels.
+  constructor(page, deviceScale = 1) {
     this.page = page;
+    this.deviceScale = deviceScale;
+    this.taps = 0;  // taps on the picture so far
+    // Chromium can take a screenshot quickly at the cost of its compression; WebDriver BiDi cannot.
+    this.quickShots = page.browser().protocol !== 'webDriverBiDi';
   }
 
   // Where the game's picture is on the page, in CSS pixels: inside the canvas's box, its aspect kept.
@@ -68,7 +74,9 @@ export class Screen {
     const height = (width * 3) / 4;
     const area = await this.area();
     const start = Date.now();
-    const png = await this.page.screenshot({ clip: area, optimizeForSpeed: true });
+    const clip = { x: area.x, y: area.y, width: area.width, height: area.height };
+    if (this.deviceScale !== 1) clip.scale = width / (area.width * this.deviceScale);
+    const png = await this.page.screenshot({ clip, optimizeForSpeed: this.quickShots });
     const at = (start + Date.now()) / 2;
     const shot = decodePng(Buffer.from(png));
     const rgb = new Uint8Array(width * height * 3);
@@ -99,6 +107,13 @@ export class Screen {
     await this.point(x, y, width);
     await this.page.mouse.down();
     await this.page.mouse.up();
+  }
+
+  // A finger's tap there: it touches and lifts at once.
+  async tap(x, y, width = 640) {
+    const [px, py] = await this.toPage(x, y, width);
+    await this.page.touchscreen.tap(px, py);
+    ++this.taps;
   }
 
   // The canvas's place on the page as it is, into a PNG file.

@@ -1,5 +1,6 @@
-// What the browser test stands on: the site served by scripts/serve-web, Debian's Chromium headless
-// with WebGL in software, patient waits, and the share of the machine the browser takes.
+// What the browser tests stand on: the site served by scripts/serve-web, Debian's Chromium headless
+// with WebGL in software or Debian's Firefox ESR headless (over WebDriver BiDi), patient waits, and
+// the share of the machine the browser takes.
 import { spawn, execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
@@ -48,17 +49,26 @@ export async function serve(site) {
   return { url, stop: async () => { server.kill('SIGTERM'); await exited; } };
 }
 
-// launch(puppeteer): headless Chromium in a fresh profile of its own (so the records start empty
-// and survive a reload), the window 1280x800; the profile is removed when the test ends.
-export async function launch(puppeteer) {
+// launch(puppeteer, browser): headless Chromium ('chromium') or Firefox ESR ('firefox') in a fresh
+// profile of its own (so the records start empty and survive a reload), the window 1280x800; the
+// profile is removed when the test ends.
+export async function launch(puppeteer, browser = 'chromium') {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zumbra3-web-test-'));
   process.on('exit', () => fs.rmSync(profile, { recursive: true, force: true }));
-  const browser = await puppeteer.launch({
+  const common = { headless: true, userDataDir: profile, defaultViewport: { width: 1280, height: 800 }, protocolTimeout: 300_000 };
+  if (browser === 'firefox') {
+    return puppeteer.launch({
+      ...common,
+      browser: 'firefox',
+      executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+      args: ['--width=1280', '--height=800'],
+      // Sound may start without the player's say; nothing is fetched from outside.
+      extraPrefsFirefox: { 'media.autoplay.default': 0, 'app.update.enabled': false, 'browser.shell.checkDefaultBrowser': false },
+    });
+  }
+  return puppeteer.launch({
+    ...common,
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    defaultViewport: { width: 1280, height: 800 },
-    protocolTimeout: 300_000,
     args: [
       '--no-sandbox', '--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
       '--window-size=1280,800', '--no-first-run', '--no-default-browser-check',
@@ -70,7 +80,6 @@ export async function launch(puppeteer) {
       '--disable-backgrounding-occluded-windows', '--autoplay-policy=no-user-gesture-required',
     ],
   });
-  return browser;
 }
 
 // The processes of a browser: each of its descendants' CPU time in clock ticks, by kind
@@ -106,15 +115,17 @@ function processTimes(root) {
 }
 
 // cpuShare(browser, page, seconds): over the next seconds, the share of one core the page's own
-// work took (Performance.getMetrics' TaskDuration: its main thread), and each kind of the browser's
-// processes (from /proc), in %.
+// work took (Performance.getMetrics' TaskDuration: its main thread, where the browser tells it),
+// and each kind of the browser's processes (from /proc), in %.
 export async function cpuShare(browser, page, seconds) {
   const root = browser.process().pid;
-  const before = processTimes(root), metricsBefore = await page.metrics(), t0 = Date.now();
+  const metrics = () => page.metrics().catch(() => null);
+  const before = processTimes(root), metricsBefore = await metrics(), t0 = Date.now();
   await sleep(seconds * 1000);
-  const after = processTimes(root), metricsAfter = await page.metrics();
+  const after = processTimes(root), metricsAfter = await metrics();
   const wall = (Date.now() - t0) / 1000;
-  const share = { page: (100 * (metricsAfter.TaskDuration - metricsBefore.TaskDuration)) / wall };
+  const share = {};
+  if (metricsBefore && metricsAfter) share.page = (100 * (metricsAfter.TaskDuration - metricsBefore.TaskDuration)) / wall;
   for (const kind of Object.keys(after)) share[kind] = (100 * (after[kind] - (before[kind] ?? 0))) / ticksPerSecond / wall;
   return share;
 }

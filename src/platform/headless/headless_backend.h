@@ -66,6 +66,9 @@ class HeadlessBackend : public Backend {
   int IconWidth() const { return iconWidth_; }
   int IconHeight() const { return iconHeight_; }
   void Present(NativeWindow window, const Surface16& frame) override;
+  void ShowTextBox(const TextBox& box) override { textBoxes_.push_back(box); }
+  // Every box told, in order; the last one is where the player types now.
+  const std::vector<TextBox>& TextBoxes() const { return textBoxes_; }
   int LoadSound(std::span<const uint8_t> wave) override;
   void PlaySound(int sound) override;
   void OpenMusic(const std::filesystem::path& file) override;
@@ -79,6 +82,7 @@ class HeadlessBackend : public Backend {
   int iconHeight_ = 0;
   EventSource source_;
   std::vector<int> waits_;
+  std::vector<TextBox> textBoxes_;
   int frameIntervalMs_ = 0;
   uint32_t clock_ = 0;
   std::map<NativeWindow, Window> windows_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/file_path.h"
+#include "platform/sdl/page_keyboard.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_end_requests.h"
 #include "platform/sdl/sdl_haptic.h"
@@ -157,6 +158,12 @@ void SdlBackend::Present(NativeWindow id, const Surface16& frame) {
   w->Present(frame);
   if (startTimes && w->Config().visible && firstFrames_.insert(id).second)
     StartTime("first frame: " + w->Config().caption);
+}
+
+void SdlBackend::ShowTextBox(const TextBox& box) {
+  const SdlWindow* w = box.window ? Find(box.window) : nullptr;
+  if (!w) return HideBoxFromPage();
+  ShowBoxToPage(w->FrameToOutput({box.x, box.y, box.width, box.height}), box.text, box.maxLength);
 }
 
 void SdlBackend::Translate(const SDL_Event& sdl) {

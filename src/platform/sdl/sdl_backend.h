@@ -42,6 +42,7 @@ class SdlBackend : public Backend {
   void CloseWindow(NativeWindow window) override;
   void SetWindowIcon(int width, int height, std::span<const uint8_t> rgba) override;
   void Present(NativeWindow window, const Surface16& frame) override;
+  void ShowTextBox(const TextBox& box) override;
   int LoadSound(std::span<const uint8_t> wave) override;
   void PlaySound(int sound) override;
   void OpenMusic(const std::filesystem::path& file) override;

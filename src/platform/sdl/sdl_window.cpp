@@ -150,6 +150,9 @@ void SdlWindow::ShowNow() {
 }
 
 void SdlWindow::FitToDesktop() {
+  // A page scales its one canvas to the browser's window itself: the canvas keeps the frame's own
+  // pixels, every one of them, however small the screen.
+  if (WindowsShareOneCanvas()) return;
   // The window manager tells the borders once the window is in view.
   SDL_PumpEvents();
   Borders borders;
@@ -267,6 +270,14 @@ void SdlWindow::MapMouse(int wx, int wy, int& x, int& y) const {
   }
   x = static_cast<int>(std::floor((px - shown_.x) * onScreen_.Width() / shown_.w));
   y = static_cast<int>(std::floor((py - shown_.y) * onScreen_.Height() / shown_.h));
+}
+
+SDL_Rect SdlWindow::FrameToOutput(const SDL_Rect& rect) const {
+  if (shown_.w <= 0 || shown_.h <= 0 || onScreen_.Width() <= 0 || onScreen_.Height() <= 0) return rect;
+  const auto across = [&](int x) { return shown_.x + x * shown_.w / onScreen_.Width(); };
+  const auto down = [&](int y) { return shown_.y + y * shown_.h / onScreen_.Height(); };
+  const int left = across(rect.x), top = down(rect.y);
+  return {left, top, across(rect.x + rect.w) - left, down(rect.y + rect.h) - top};
 }
 
 }  // namespace zumbra

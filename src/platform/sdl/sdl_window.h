@@ -34,6 +34,9 @@ class SdlWindow {
   void Lost() { onScreenLost_ = true; }
   // A point of the window in frame pixels; a point on the bars lands outside the frame.
   void MapMouse(int wx, int wy, int& x, int& y) const;
+  // A rectangle of the frame where it lands in the window's pixels (the frame's own place until a
+  // frame has been shown).
+  SDL_Rect FrameToOutput(const SDL_Rect& rect) const;
 
   // The SDL window, made and given up: on one canvas only the window in view has one.
   bool Created() const { return window_ != nullptr; }
