@@ -211,18 +211,26 @@ async function main() {
       await page.touchscreen.tap(ex, ey);
       await wait('the quit question', async () => showsAll(await screen.look(800), quitQuestion), minutes(1));
       await pageShot('quit-question.png');
-      // While it asks, a tap only moves the pointer: the time from the tap to the pointer drawn there.
+      // While it asks, a tap only moves the pointer: the time from the tap to the pointer drawn
+      // there, looking at that spot alone; then a finger drags it, and a double tap zooms nothing.
+      const spot = async (x, y) => (await screen.look(800, [x - 20, y - 20, 40, 40])).rgb;
       const times = [];
       for (const [x, y] of [[150, 300], [650, 300], [150, 420], [650, 420], [400, 250]]) {
-        const before = (await screen.look(800)).part(x - 20, y - 20, 40, 40);
+        const before = await spot(x, y);
         const start = Date.now();
         await screen.tap(x, y, 800);
-        await wait('the pointer where the finger tapped', async () =>
-          meanDifference((await screen.look(800)).part(x - 20, y - 20, 40, 40), before) > 4, 30, 0);
+        await wait('the pointer where the finger tapped', async () => meanDifference(await spot(x, y), before) > 4, 30, 0);
         times.push(Date.now() - start);
       }
       times.sort((a, b) => a - b);
-      say(`from a tap to the pointer drawn there (a look taking a screenshot itself): ${times.join(', ')} ms, median ${times[2]} ms`);
+      say(`from a tap to the pointer drawn there: ${times.join(', ')} ms (median ${times[2]} ms)`);
+      const dragged = await spot(250, 350);
+      await screen.drag([[400, 250], [300, 300], [250, 350]], 800);
+      await wait('the pointer where the finger was dragged', async () => meanDifference(await spot(250, 350), dragged) > 4, 30);
+      await screen.tap(250, 350, 800);
+      await screen.tap(250, 350, 800);
+      const view = await page.evaluate(() => [visualViewport.scale, scrollX, scrollY]);
+      if (view.join() !== '1,0,0') throw new Error(`the page zoomed or scrolled under a finger: scale, x, y ${view.join(', ')}`);
       await screen.tap(...quitNo, 800);
       await wait('play again after "нет"', async () => {
         const picture = await screen.look(800);
@@ -284,12 +292,19 @@ async function main() {
 
     if (on === 'phone') {
       // Every tap on the picture was one press of the button where it touched, as the game's own
-      // recording of the session has them (it writes what it heard within a second).
-      await sleep(1500);
-      const recording = await page.evaluate(() => FS.readFile('/tmp/zumbra3.zs', { encoding: 'utf8' }));
-      const presses = recording.split('\n').filter((line) => /^press /.test(line)).length;
-      say(`taps on the picture: ${screen.taps}; presses the game heard: ${presses}`);
-      if (presses !== screen.taps) throw new Error(`${screen.taps} taps on the picture, but the game heard ${presses} presses`);
+      // recording of the session has them (it writes what it heard within a second or so of its
+      // clock): once it has as many as there were taps, a while later it has no more.
+      const heard = async () => {
+        const recording = await page.evaluate(() => FS.readFile('/tmp/zumbra3.zs', { encoding: 'utf8' }));
+        fs.writeFileSync(path.join(shots, 'game.zs'), recording);
+        return recording.split('\n').filter((line) => /^press /.test(line)).length;
+      };
+      await wait('a press for every tap in the game\'s recording', async () => (await heard()) >= screen.taps, 30, 500)
+        .catch(async (error) => { throw new Error(`${error.message}: ${await heard()} presses for ${screen.taps} taps`); });
+      await sleep(2000);
+      const presses = await heard();
+      say(`touches on the picture: ${screen.taps}; presses the game heard: ${presses} (${path.join(shots, 'game.zs')})`);
+      if (presses !== screen.taps) throw new Error(`${screen.taps} touches on the picture, but the game heard ${presses} presses`);
     }
 
     // A reload: the game starts again, and its records screen shows the same first row.

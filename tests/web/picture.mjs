@@ -51,7 +51,7 @@ export class Screen {
   constructor(page, deviceScale = 1) {
     this.page = page;
     this.deviceScale = deviceScale;
-    this.taps = 0;  // taps on the picture so far
+    this.taps = 0;  // touches on the picture so far (a drag is one)
     // Chromium can take a screenshot quickly at the cost of its compression; WebDriver BiDi cannot.
     this.quickShots = page.browser().protocol !== 'webDriverBiDi';
   }
@@ -68,27 +68,29 @@ export class Screen {
     return { x: box.x + (box.width - width) / 2, y: box.y + (box.height - height) / 2, width, height, pixels: box.pixels };
   }
 
-  // look(width): the picture sampled to width x (3/4 width); its `at` is the time (Date.now()) the
-  // screenshot was taken, the middle of the call.
-  async look(width = 640) {
-    const height = (width * 3) / 4;
+  // look(width, part): the picture sampled to width x (3/4 width), or only the part of it given
+  // as [left, top, width, height] in those coordinates (a quicker look); its `at` is the time
+  // (Date.now()) the screenshot was taken, the middle of the call.
+  async look(width = 640, part = null) {
     const area = await this.area();
+    const scale = area.width / width;
+    const [left, top, w, h] = part ?? [0, 0, width, (width * 3) / 4];
     const start = Date.now();
-    const clip = { x: area.x, y: area.y, width: area.width, height: area.height };
-    if (this.deviceScale !== 1) clip.scale = width / (area.width * this.deviceScale);
+    const clip = { x: area.x + left * scale, y: area.y + top * scale, width: w * scale, height: h * scale };
+    if (this.deviceScale !== 1) clip.scale = 1 / (scale * this.deviceScale);
     const png = await this.page.screenshot({ clip, optimizeForSpeed: this.quickShots });
     const at = (start + Date.now()) / 2;
     const shot = decodePng(Buffer.from(png));
-    const rgb = new Uint8Array(width * height * 3);
-    for (let y = 0; y < height; ++y) {
-      const sy = Math.min(shot.height - 1, Math.floor(((y + 0.5) * shot.height) / height));
-      for (let x = 0; x < width; ++x) {
-        const sx = Math.min(shot.width - 1, Math.floor(((x + 0.5) * shot.width) / width));
+    const rgb = new Uint8Array(w * h * 3);
+    for (let y = 0; y < h; ++y) {
+      const sy = Math.min(shot.height - 1, Math.floor(((y + 0.5) * shot.height) / h));
+      for (let x = 0; x < w; ++x) {
+        const sx = Math.min(shot.width - 1, Math.floor(((x + 0.5) * shot.width) / w));
         const from = (sy * shot.width + sx) * 3;
-        rgb.set(shot.rgb.subarray(from, from + 3), (y * width + x) * 3);
+        rgb.set(shot.rgb.subarray(from, from + 3), (y * w + x) * 3);
       }
     }
-    return new Picture(width, height, rgb, at);
+    return new Picture(w, h, rgb, at);
   }
 
   // The page's point for the game's x, y on a screen `width` wide.
@@ -107,6 +109,15 @@ export class Screen {
     await this.point(x, y, width);
     await this.page.mouse.down();
     await this.page.mouse.up();
+  }
+
+  // A finger put down at the first point, moved through the others and lifted at the last.
+  async drag(points, width = 640) {
+    const [first, ...rest] = await Promise.all(points.map(([x, y]) => this.toPage(x, y, width)));
+    await this.page.touchscreen.touchStart(...first);
+    for (const point of rest) await this.page.touchscreen.touchMove(...point);
+    await this.page.touchscreen.touchEnd();
+    ++this.taps;
   }
 
   // A finger's tap there: it touches and lifts at once.
