@@ -242,6 +242,7 @@ async function main() {
     const attempt = await hunter.hitOne(wait);
     say(`shot a zumbra on attempt ${attempt}`);
     await shot('hit.png');
+    if (on === 'phone') await pageShot('play-page.png');
 
     // Now ten get away: the game is over, and ten points beat the empty table. The panel goes and
     // the name entry comes up.
