@@ -19,7 +19,8 @@
 // Firefox's in folders of their own in it), and of the moment of a failure, with the page's
 // console. It prints the time from navigation to the first frame, the share of the machine the
 // browser takes over 10 s of the idle menu and 10 s of play (Chromium on the desktop), and on the
-// phone the time from a tap to the pointer drawn there.
+// phone the time from a tap to the pointer drawn there; in Chromium the bytes a cold load sends to
+// the first menu frame, and whether Chromium would install the page as an app (it must).
 import fs from 'node:fs';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -168,11 +169,26 @@ async function main() {
       say(`${what}: the first frame ${(readyAt / 1000).toFixed(2)} s after navigation`);
       say(`title: ${await page.title()}; canvas ${(await screen.area()).pixels.join('x')}`);
     };
+    // What a cold load sends over the wire, as Chromium's network events count it (headers and
+    // bodies, compressed as the server sent them).
+    let wire = 0;
+    if (cdp) {
+      await cdp.send('Network.enable');
+      cdp.on('Network.loadingFinished', (event) => { wire += event.encodedDataLength; });
+    }
     // On the phone the game records itself, so that the test can count the presses it heard.
     const url = on === 'phone' ? `${server.url}?record` : server.url;
     say(`opening ${url}`);
     await page.goto(url, { waitUntil: 'domcontentloaded', timeout: minutes(5) * 1000 });
     await ready('first start');
+    if (cdp) say(`a cold load to the first menu frame: ${wire} bytes over the wire`);
+    if (on === 'chromium') {
+      // The page is an app Chromium offers to install: its manifest, read and checked.
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      const errors = installabilityErrors.map((e) => `${e.errorId} ${e.errorArguments.map((a) => a.value).join(' ')}`);
+      say(`installable: ${errors.length === 0 ? 'yes' : errors.join('; ')}`);
+      if (errors.length > 0) throw new Error(`Chromium would not install the page: ${errors.join('; ')}`);
+    }
     await shot('first-frame.png');
 
     // The menu, fully revealed: its last item, red, is the last to come.
