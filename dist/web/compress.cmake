@@ -3,7 +3,7 @@
 # compressed ahead of time, FILE.br (Brotli, its best) and FILE.gz (gzip, its best), for a server
 # that sends a browser the encoding it takes (scripts/serve-web does). A file already compressed as it
 # stands now is left alone.
-file(GLOB files ${SITE}/*.html ${SITE}/*.js ${SITE}/*.wasm ${SITE}/*.data ${SITE}/*.json ${SITE}/*.svg)
+file(GLOB files ${SITE}/*.html ${SITE}/*.js ${SITE}/*.wasm ${SITE}/*.data ${SITE}/*.json ${SITE}/*.webmanifest)
 foreach(file IN LISTS files)
   if(NOT EXISTS ${file}.br OR ${file} IS_NEWER_THAN ${file}.br)
     execute_process(COMMAND ${BROTLI} --force --best --output=${file}.br ${file} RESULT_VARIABLE failed)

@@ -34,6 +34,16 @@
     canvas.focus();
     window.zumbraReadyMs = performance.now();
     window.zumbraReady = true;
+    keepForNextTime();
+  }
+
+  // Once the game runs, the service worker (sw.js) keeps this version of it for the next visit,
+  // also with the network gone; and the browser is asked to keep the page's storage (the records)
+  // when it runs short of room. Neither asks anything of the player; without them the game plays
+  // on as it is.
+  function keepForNextTime() {
+    navigator.serviceWorker?.register("sw.js").catch(() => {});
+    navigator.storage?.persist?.().catch(() => {});
   }
 
   // A window of its own size (the page scales it), the records in the browser's storage. With

@@ -20,7 +20,9 @@
 // console. It prints the time from navigation to the first frame, the share of the machine the
 // browser takes over 10 s of the idle menu and 10 s of play (Chromium on the desktop), and on the
 // phone the time from a tap to the pointer drawn there; in Chromium the bytes a cold load sends to
-// the first menu frame, and whether Chromium would install the page as an app (it must).
+// the first menu frame, and whether Chromium would install the page as an app (it must). In
+// Chromium on the desktop, once the page's service worker holds the game, the network goes and
+// the rest of the test plays offline, reloads included.
 import fs from 'node:fs';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -195,7 +197,19 @@ async function main() {
     if (on !== 'phone') await screen.point(100, 100);
     await wait('the menu with its five items', async () => menuShown(await look()), minutes(2));
     await shot('menu.png');
-    if (on === 'chromium') say(`idle menu, 10 s: ${describeShare(await cpuShare(browser, page, 10))}`);
+    if (on === 'chromium') {
+      say(`idle menu, 10 s: ${describeShare(await cpuShare(browser, page, 10))}`);
+      // After this one visit the page keeps the game: with the network gone it starts again, and
+      // the whole game below is played offline.
+      const kept = await wait('the service worker holding this version', () => page.evaluate(() =>
+        navigator.serviceWorker.getRegistration().then((r) => (r?.active?.state === 'activated' ? r.active.scriptURL : null))), minutes(2), 500);
+      say(`kept for offline play by ${kept}`);
+      await page.setOfflineMode(true);
+      await page.reload({ waitUntil: 'domcontentloaded', timeout: minutes(5) * 1000 });
+      await ready('offline');
+      await screen.point(100, 100);
+      await wait('the menu offline', async () => menuShown(await look()), minutes(2));
+    }
     if (on === 'phone') {
       // Landscape: the picture takes the screen's whole height, with every pixel of the game's.
       const shown = await canvas();
