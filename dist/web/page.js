@@ -14,7 +14,8 @@
     panel.style.display = "flex";
     message.textContent = text;
     document.getElementById("bar").style.display = progress === undefined ? "none" : "block";
-    if (progress !== undefined) fill.style.width = `${Math.round(progress * 100)}%`;
+    // A compressed download can count past the size it announced: the bar stops at its end.
+    if (progress !== undefined) fill.style.width = `${Math.round(Math.min(1, progress) * 100)}%`;
   }
 
   function webAssemblyWorks() {
