@@ -130,7 +130,7 @@ void Recorder::WriteEvent(const Event& e) {
     case EventKind::KeyPress:
       // A character the language's texts hold as it is; the rest (control characters, what no
       // UTF-8 can hold) by its number.
-      if (e.ch >= 32 && e.ch != 127 && (e.ch < 0xD800 || e.ch > 0xDFFF) && e.ch <= 0x10FFFF) {
+      if (IsTypedCharacter(e.ch)) {
         std::string typed;
         AppendUtf8(typed, e.ch);
         return WriteLine("type " + QuotedText(typed));

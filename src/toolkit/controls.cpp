@@ -129,7 +129,7 @@ bool TEdit::KeyPress(char32_t& ch) {
   }
   // Enter, Escape, Tab and the other control characters type nothing into a one-line box; nor
   // does #127, which Ctrl+Backspace types once its key has taken the word.
-  if (ch < 32 || ch == 127 || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return false;
+  if (!IsTypedCharacter(ch)) return false;
   if (SelLength() > 0) DeleteSelection();
   if (MaxLength > 0 && Length() >= static_cast<size_t>(MaxLength)) return true;
   std::string typed;

@@ -43,6 +43,14 @@ const name = process.env.ZUMBRA_WEB_NAME ?? 'Ёжик Ёлкин';
 const minutes = (n) => n * 60;
 const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 
+// Enter through Chromium's protocol, as a key that types its carriage return (a keyboard's and a
+// phone keyboard's Enter alike).
+async function pressEnter(cdp) {
+  const enter = { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, nativeVirtualKeyCode: 13 };
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...enter, text: '\r', unmodifiedText: '\r' });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...enter });
+}
+
 // The desktop's player: the mouse clicks (and then leaves the spot, so that nothing stays lit
 // under it), the keyboard types.
 function desktopPlayer(page, screen, cdp) {
@@ -69,10 +77,7 @@ function desktopPlayer(page, screen, cdp) {
     },
     async enter() {
       await screen.point(100, 100);
-      if (!cdp) return page.keyboard.press('Enter');
-      const enter = { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, nativeVirtualKeyCode: 13 };
-      await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...enter, text: '\r', unmodifiedText: '\r' });
-      await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...enter });
+      return cdp ? pressEnter(cdp) : page.keyboard.press('Enter');
     },
   };
 }
@@ -102,11 +107,7 @@ function phonePlayer(page, screen, cdp) {
       // One letter more than the box takes.
       await cdp.send('Input.insertText', { text: 'ъ' });
     },
-    async enter() {
-      const enter = { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, nativeVirtualKeyCode: 13 };
-      await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...enter, text: '\r', unmodifiedText: '\r' });
-      await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...enter });
-    },
+    enter: () => pressEnter(cdp),
   };
 }
 

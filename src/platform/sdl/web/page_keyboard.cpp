@@ -10,7 +10,7 @@
 namespace zumbra {
 namespace {
 
-// The page's hook (dist/web/typing.js) hears of the box; a page without it is left alone.
+// The page's hook (dist/web/touch.js) hears of the box; a page without it is left alone.
 // (The body is JavaScript, which clang-format would mangle.)
 // clang-format off
 EM_JS(void, TellPage, (int x, int y, int width, int height, const char* text, int maxLength), {
@@ -19,10 +19,13 @@ EM_JS(void, TellPage, (int x, int y, int width, int height, const char* text, in
 });
 // clang-format on
 
+// The SDL window the keyboard's events go to (0: none).
+uint32_t FocusedWindow() { return SDL_GetKeyboardFocus() ? SDL_GetWindowID(SDL_GetKeyboardFocus()) : 0; }
+
 // Both halves of a key's stroke, as SDL's own handlers would queue them for the window with the focus.
 void PushKeyStroke(SDL_Keycode key) {
   SDL_Event event{};
-  event.key.windowID = SDL_GetKeyboardFocus() ? SDL_GetWindowID(SDL_GetKeyboardFocus()) : 0;
+  event.key.windowID = FocusedWindow();
   event.key.keysym.sym = key;
   event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
   event.type = SDL_KEYDOWN;
@@ -54,12 +57,12 @@ EMSCRIPTEN_KEEPALIVE void zumbra_press_key(int key) {
 
 EMSCRIPTEN_KEEPALIVE void zumbra_type_letter(int letter) {
   const auto ch = static_cast<char32_t>(letter);
-  if (letter < 32 || letter == 127 || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return;
+  if (!zumbra::IsTypedCharacter(ch)) return;  // a negative number comes as one beyond Unicode
   std::string typed;
   zumbra::AppendUtf8(typed, ch);
   SDL_Event event{};
   event.type = SDL_TEXTINPUT;
-  event.text.windowID = SDL_GetKeyboardFocus() ? SDL_GetWindowID(SDL_GetKeyboardFocus()) : 0;
+  event.text.windowID = zumbra::FocusedWindow();
   std::memcpy(event.text.text, typed.data(), typed.size());
   SDL_PushEvent(&event);
 }
