@@ -1,7 +1,7 @@
 # Front door. `make run` installs only what building and playing the game needs, then builds and
 # starts it; `make test` adds the tools of the tests; every other target adds its own (the sets are
 # listed in scripts/install-deps).
-.PHONY: configure configure-play build run test tidy asan asan-build bench soak fuzz install uninstall package windows windows-test web web-test serve-web clean
+.PHONY: configure configure-play build run test tidy asan asan-build bench soak fuzz install uninstall package windows windows-test web web-test web-start-up serve-web clean
 
 # Where `make install` puts the game; a staged install also takes DESTDIR.
 PREFIX ?= /usr/local
@@ -109,7 +109,7 @@ windows-package: windows
 	@ls -l zumbra3-*-win64.zip zumbra3-*-setup.exe
 
 # The game as a web page in build-web/site/ (index.html, page.js, zumbra3.js, zumbra3.wasm,
-# zumbra3.data), built with Emscripten against the libraries scripts/web-deps builds once from
+# zumbra3.data, zumbra3-music.js and .wasm), built with Emscripten against the libraries scripts/web-deps builds once from
 # Debian's sources (kept in web-deps in the cache folder). The data is drawn by the asset tools of build/.
 web: configure-play deps-web
 	@cmake --build --preset default --target assetgen
@@ -123,6 +123,13 @@ web: configure-play deps-web
 web-test: deps-web-test web
 	@scripts/web-test-deps >/dev/null
 	tests/web/run build-web/site build-web/web-test
+
+# How long the page takes to its first menu frame in headless Chromium (tests/web/start-up.mjs):
+# cold, reloaded, and under the "Slow 4G" profile, with what a cold load downloads file by file.
+# Timings to read, not a test: outside CI.
+web-start-up: deps-web-test web
+	@scripts/web-test-deps >/dev/null
+	node tests/web/start-up.mjs build-web/site
 
 # The site served on 127.0.0.1 (PORT, default 8080) until Ctrl+C.
 PORT ?= 8080

@@ -18,6 +18,7 @@
 #include "shell/game_folders.h"
 #include "shell/program.h"
 
+namespace zumbra {
 namespace {
 
 zumbra::FolderPlaces Places(const zumbra::CommandLine& options) {
@@ -69,6 +70,7 @@ int Play(const std::filesystem::path& recordTo, bool windowed) {
 }
 
 }  // namespace
+}  // namespace zumbra
 
 int main(int argc, char** argv) {
   const zumbra::CommandLine options = zumbra::ParseCommandLine(zumbra::ProgramArguments(argc, argv));
@@ -85,9 +87,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    zumbra::UseGameFolders(zumbra::ChooseGameFolders(Places(options)));
-    if (!options.Replay.empty()) return Replay(options.Replay);
-    return Play(options.RecordTo, options.Windowed);
+    zumbra::UseGameFolders(zumbra::ChooseGameFolders(zumbra::Places(options)));
+    if (!options.Replay.empty()) return zumbra::Replay(options.Replay);
+    return zumbra::Play(options.RecordTo, options.Windowed);
   } catch (const std::exception& error) {
     zumbra::LogLine(error.what());
   } catch (...) {

@@ -17,7 +17,7 @@ set(ZUMBRA_INSTALL_GAMESDIR games)
 set(ZUMBRA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/zumbra3)
 set(ZUMBRA_DIST_FOLDER "")
 # The tune as a WAVE file, which the game plays as it is.
-set(ZUMBRA_MUSIC_MP3 OFF)
+set(ZUMBRA_MUSIC_IN_DATA ON)
 
 # The program as it is.
 function(zumbra_system_program target)

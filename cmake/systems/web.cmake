@@ -14,9 +14,9 @@ set(ZUMBRA_POSIX_SHELL OFF)
 set(ZUMBRA_INSTALL_GAMESDIR .)
 set(ZUMBRA_INSTALL_DATADIR data)
 set(ZUMBRA_DIST_FOLDER web)
-# A page downloads its data: the tune goes as MP3 (a ninth of the WAVE file's size), which the game
-# plays when there is no WAVE file and SDL_mixer decodes itself.
-set(ZUMBRA_MUSIC_MP3 ON)
+# A page downloads its data: the tune goes as the program that composes it (zumbra3-music, 23 KB),
+# which the page runs while the rest downloads and puts into the data as the WAVE file.
+set(ZUMBRA_MUSIC_IN_DATA OFF)
 
 # C++ exceptions (the game's error boxes) through JavaScript's, which Asyncify (the game's own
 # loops, below) can unwind through.
@@ -25,16 +25,21 @@ add_link_options(-fexceptions)
 
 # In the browser: zumbra3.js and zumbra3.wasm, which the page of dist/web loads with the packed
 # data. The game's loops stay as they are: Asyncify lets each wait for input hand the page back to
-# the browser and come back where it was, however deeply the loops are nested. Ending the game ends
-# the program, so that the page can say so.
+# the browser and come back where it was, however deeply the loops are nested. Only the game's own
+# code can be on the stack while it waits (dist/web/asyncify-only.json: all of namespace zumbra,
+# main and the std::function calls between them; the libraries never wait, and SDL is told not to
+# by the backend), which keeps the libraries' code as it is: 0.09 MB less to download. Ending the
+# game ends the program, so that the page can say so.
 function(zumbra_system_program target)
   set_target_properties(${target} PROPERTIES SUFFIX .js)
-  target_link_options(${target} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH
+  target_link_options(${target} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
+                      -sASYNCIFY_ONLY=@${PROJECT_SOURCE_DIR}/dist/web/asyncify-only.json -sALLOW_MEMORY_GROWTH
                       -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM -lidbfs.js -sEXIT_RUNTIME -sENVIRONMENT=web
                       # SDL's sound calls helpers of Emscripten's that its own SDL port links in; their
                       # names start with "$", which the file keeps from the shell.
                       @${PROJECT_SOURCE_DIR}/dist/web/sdl-helpers.rsp
                       --pre-js ${PROJECT_SOURCE_DIR}/dist/web/records-storage.js)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/dist/web/records-storage.js
-                                                        ${PROJECT_SOURCE_DIR}/dist/web/sdl-helpers.rsp)
+                                                        ${PROJECT_SOURCE_DIR}/dist/web/sdl-helpers.rsp
+                                                        ${PROJECT_SOURCE_DIR}/dist/web/asyncify-only.json)
 endfunction()

@@ -14,7 +14,7 @@ set(ZUMBRA_POSIX_SHELL OFF)
 set(ZUMBRA_INSTALL_GAMESDIR .)
 set(ZUMBRA_INSTALL_DATADIR data)
 set(ZUMBRA_DIST_FOLDER windows)
-set(ZUMBRA_MUSIC_MP3 OFF)
+set(ZUMBRA_MUSIC_IN_DATA ON)
 
 # The compiler's own runtimes go into each program: beside the system's, it needs only the DLLs of
 # the libraries (scripts/windows-deps), whatever Windows it runs on.

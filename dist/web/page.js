@@ -1,7 +1,7 @@
 // The page around the game: it checks that the browser can run it, shows the loading, starts the
-// game and says when it has ended. The game itself is zumbra3.js and zumbra3.wasm, its pictures and
-// music zumbra3.data; screen.js fits its picture to the window and goes full screen, touch.js makes
-// it a touch screen's game.
+// game and says when it has ended. The game itself is zumbra3.js and zumbra3.wasm, its pictures
+// and faces zumbra3.data; its tune is composed here by zumbra3-music.js in a worker; screen.js fits
+// its picture to the window and goes full screen, touch.js makes it a touch screen's game.
 (() => {
   "use strict";
 
@@ -82,6 +82,36 @@
     },
   });
 
+  // The tune: composed in a worker while the game downloads and loads (most of a second of a second
+  // core on the first visit of a version, then read back from the browser's cache: music-worker.js),
+  // where the file would be half a megabyte more to download. The game starts without it; it is put
+  // into the data as soon as it is there, and the game waits for it only where it looks for its
+  // music file, at the end of its loading (zumbraDataComing, platform/web/page_files.cpp). Without
+  // a worker, or if it fails, the game plays on without music, as wherever its music file is missing.
+  function composeMusic() {
+    let arrived;
+    const wave = new Promise((resolve) => { arrived = resolve; });
+    try {
+      const worker = new Worker("music-worker.js");
+      worker.onmessage = (event) => {
+        worker.terminate();
+        arrived(event.data ? new Uint8Array(event.data) : undefined);
+      };
+      worker.onerror = () => arrived(undefined);
+    } catch (error) {
+      arrived(undefined);
+    }
+    (Module.preRun ??= []).push(() => {
+      Module.zumbraDataComing = wave.then((bytes) => {
+        if (bytes) {
+          Module.FS_createPath("/", "data/Music", true, true);
+          Module.FS_createDataFile("/data/Music", "Zumbra3.wav", bytes, true, true, true);
+        }
+        Module.zumbraDataComing = null;
+      });
+    });
+  }
+
   function load(source) {
     const script = document.createElement("script");
     script.src = source;
@@ -92,6 +122,7 @@
 
   if (webAssemblyWorks()) {
     say("Загрузка…", 0);
+    composeMusic();
     load("zumbra3-data.js");
     load("zumbra3.js");
   } else {

@@ -33,7 +33,7 @@ self.addEventListener("install", (event) => {
 self.addEventListener("activate", (event) => {
   event.waitUntil((async () => {
     for (const name of await caches.keys())
-      if (name.startsWith("zumbra3-") && name !== cacheName) await caches.delete(name);
+      if (/^zumbra3-[0-9a-f]{16}$/.test(name) && name !== cacheName) await caches.delete(name);
     await self.clients.claim();
   })());
 });

@@ -14,7 +14,11 @@ build() {
   local version source stamp work tree
   version=$(dpkg-query -W -f='${source:Version}' "$dev" 2>/dev/null) || { say "$dev is not installed"; return 1; }
   source=$(dpkg-query -W -f='${source:Package}' "$dev")
+  # What prepare_NAME does to the source is part of what was built: a change to it builds again.
   stamp="$source $version $*"
+  if declare -F "prepare_$name" >/dev/null; then
+    stamp+=" prepared $(declare -f "prepare_$name" | sha256sum | cut -c1-16)"
+  fi
   if stamp_holds "$prefix/stamps/$name" "$stamp"; then return 0; fi
   say "building $source $version"
   work=$(mktemp -d)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/letter_case.h"
+#include "platform/page_files.h"
 
 namespace zumbra {
 namespace {
@@ -99,6 +100,7 @@ std::filesystem::path DeepestExisting(const std::filesystem::path& path,
 }
 
 bool GameFileExists(std::string_view gamePath) {
+  AwaitDataStillComing();
   std::error_code ec;
   return std::filesystem::is_regular_file(MapGamePath(gamePath), ec);
 }

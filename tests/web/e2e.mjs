@@ -31,7 +31,7 @@ import { Hunter, finger, hitsSum, mouse } from './hunt.mjs';
 import {
   firstName, menuShown, nameEntryShown, panel, quitNo, quitQuestion, recordsShown, showsAll, storedFiles, storedName,
 } from './screens.mjs';
-import { cpuShare, describeShare, here, launch, loadPuppeteer, say, serve, until } from './session.mjs';
+import { countDownloads, cpuShare, describeShare, here, launch, loadPuppeteer, say, serve, until } from './session.mjs';
 
 const args = process.argv.slice(2);
 const on = args[0] === '--on' ? args.splice(0, 2)[1] : 'chromium';
@@ -172,19 +172,14 @@ async function main() {
       say(`${what}: the first frame ${(readyAt / 1000).toFixed(2)} s after navigation`);
       say(`title: ${await page.title()}; canvas ${(await screen.area()).pixels.join('x')}`);
     };
-    // What a cold load sends over the wire, as Chromium's network events count it (headers and
-    // bodies, compressed as the server sent them).
-    let wire = 0;
-    if (cdp) {
-      await cdp.send('Network.enable');
-      cdp.on('Network.loadingFinished', (event) => { wire += event.encodedDataLength; });
-    }
+    // What a cold load sends over the wire, the page's and its workers' downloads.
+    const downloads = cdp ? await countDownloads(cdp) : null;
     // On the phone the game records itself, so that the test can count the presses it heard.
     const url = on === 'phone' ? `${server.url}?record` : server.url;
     say(`opening ${url}`);
     await page.goto(url, { waitUntil: 'domcontentloaded', timeout: minutes(5) * 1000 });
     await ready('first start');
-    if (cdp) say(`a cold load to the first menu frame: ${wire} bytes over the wire`);
+    if (downloads) say(`a cold load to the first menu frame: ${downloads().reduce((sum, f) => sum + f.bytes, 0)} bytes over the wire`);
     if (on === 'chromium') {
       // The page is an app Chromium offers to install: its manifest, read and checked.
       const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
@@ -192,6 +187,16 @@ async function main() {
       say(`installable: ${errors.length === 0 ? 'yes' : errors.join('; ')}`);
       if (errors.length > 0) throw new Error(`Chromium would not install the page: ${errors.join('; ')}`);
     }
+    // The tune the page composed, where the game found it (a RIFF WAVE file of 16-bit mono).
+    const music = async (what) => {
+      const head = await page.evaluate(() => {
+        const file = FS.readFile('/data/Music/Zumbra3.wav');
+        return { size: file.length, head: String.fromCharCode(...file.slice(0, 4), ...file.slice(8, 12)) };
+      });
+      say(`${what}: the music composed by the page, ${head.size} bytes`);
+      if (head.head !== 'RIFFWAVE' || head.size < 1_000_000) throw new Error(`no music: ${JSON.stringify(head)}`);
+    };
+    await music('first start');
     await shot('first-frame.png');
 
     // The menu, fully revealed: its last item, red, is the last to come.
@@ -208,6 +213,7 @@ async function main() {
       await page.setOfflineMode(true);
       await page.reload({ waitUntil: 'domcontentloaded', timeout: minutes(5) * 1000 });
       await ready('offline');
+      await music('offline');
       await screen.point(100, 100);
       await wait('the menu offline', async () => menuShown(await look()), minutes(2));
     }

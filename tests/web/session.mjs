@@ -133,3 +133,26 @@ export async function cpuShare(browser, page, seconds) {
 export function describeShare(share) {
   return Object.entries(share).map(([kind, value]) => `${kind} ${value.toFixed(1)}%`).join(', ');
 }
+
+// countDownloads(cdp): from now on, each file the page and its workers download, as Chromium's
+// network events count it over the wire (headers and bodies, compressed as the server sent them):
+// gives a function that lists them so far, [{ url, bytes }], in the order they finished. A worker's
+// session is held at its start until its downloads are counted too.
+export async function countDownloads(cdp) {
+  const files = [];
+  const watch = (session) => {
+    const urls = new Map();
+    session.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+    session.on('Network.responseReceived', (e) => urls.set(e.requestId, e.response.url));
+    session.on('Network.loadingFinished', (e) => files.push({ url: urls.get(e.requestId) ?? '?', bytes: e.encodedDataLength }));
+    return session.send('Network.enable');
+  };
+  // The worker is let go right after (a service worker answers Network.enable only once it runs).
+  cdp.on('sessionattached', (session) => {
+    watch(session).catch(() => {});
+    session.send('Runtime.runIfWaitingForDebugger').catch(() => {});
+  });
+  await watch(cdp);
+  await cdp.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true });
+  return () => [...files];
+}

@@ -50,6 +50,9 @@ SdlBackend::SdlBackend() {
   // a renderer of SDL's.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // In a page only the game's own wait hands the page back to the browser (the build lets only the
+  // game's code be on the stack then); SDL's delays do not.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     throw std::runtime_error(std::string("Cannot start the display: ") + SDL_GetError());
   // Without a desktop SDL falls back to drivers that draw nowhere; the game would then run on
