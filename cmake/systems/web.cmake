@@ -19,9 +19,11 @@ set(ZUMBRA_DIST_FOLDER web)
 set(ZUMBRA_MUSIC_IN_DATA OFF)
 
 # C++ exceptions (the game's error boxes) through JavaScript's, which Asyncify (the game's own
-# loops, below) can unwind through.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# loops, below) can unwind through. Filling and copying memory are single instructions (bulk
+# memory; every browser since 2021), where WebAssembly without them loops over the bytes: the
+# tune's composer clears and copies hundreds of megabytes.
+add_compile_options(-fexceptions -mbulk-memory)
+add_link_options(-fexceptions -mbulk-memory)
 
 # In the browser: zumbra3.js and zumbra3.wasm, which the page of dist/web loads with the packed
 # data. The game's loops stay as they are: Asyncify lets each wait for input hand the page back to

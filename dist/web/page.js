@@ -18,11 +18,13 @@
     if (progress !== undefined) fill.style.width = `${Math.round(Math.min(1, progress) * 100)}%`;
   }
 
+  // WebAssembly as the game is built for it: with its instructions that fill and copy memory
+  // (a module of one function that fills nothing, memory.fill, must be valid).
   function webAssemblyWorks() {
     try {
       return typeof WebAssembly === "object" &&
-             new WebAssembly.Instance(new WebAssembly.Module(Uint8Array.of(0, 97, 115, 109, 1, 0, 0, 0))) instanceof
-               WebAssembly.Instance;
+             WebAssembly.validate(Uint8Array.of(0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 3, 2, 1, 0, 5, 3, 1, 0,
+                                                1, 10, 13, 1, 11, 0, 0x41, 0, 0x41, 0, 0x41, 0, 0xfc, 11, 0, 11));
     } catch (error) {
       return false;
     }
@@ -35,7 +37,20 @@
     canvas.focus();
     window.zumbraReadyMs = performance.now();
     window.zumbraReady = true;
+    declareApp();
     keepForNextTime();
+  }
+
+  // The page's icon and its app's manifest (with which Chromium checks the app and fetches its
+  // icons): declared once the game has started, so that none of it shares the network with the
+  // game's own download.
+  function declareApp() {
+    if (document.querySelector('link[rel="manifest"]')) return;
+    document.querySelector('link[rel="icon"]').href = "icon.png";
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "manifest.webmanifest";
+    document.head.appendChild(manifest);
   }
 
   // Once the game runs, the service worker (sw.js) keeps this version of it for the next visit,
@@ -120,12 +135,30 @@
     document.body.appendChild(script);
   }
 
-  if (webAssemblyWorks()) {
+  // A newer version of the game that the service worker downloaded whole and checked during an
+  // earlier visit waits for the pages of the version before it to go. It takes over at once, and
+  // the page starts again on it while the game is still loading: the next load after a new build
+  // is the new build, and no page runs on a mix of the two (sw.js).
+  async function letNewerVersionTakeOver() {
+    if (!navigator.serviceWorker?.controller) return;
+    const waiting = (await navigator.serviceWorker.getRegistration().catch(() => null))?.waiting;
+    if (!waiting) return;
+    navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
+    waiting.postMessage("take over");
+  }
+
+  function start() {
     say("Загрузка…", 0);
     composeMusic();
     load("zumbra3-data.js");
     load("zumbra3.js");
+  }
+
+  if (webAssemblyWorks()) {
+    letNewerVersionTakeOver();
+    start();
   } else {
+    declareApp();
     say("Этот браузер не умеет запускать WebAssembly, а без него игра не пойдёт. " +
         "Откройте страницу в свежем Chromium, Firefox, Safari или Edge.");
   }

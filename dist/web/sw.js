@@ -2,9 +2,10 @@
 // visit the game starts and plays with the network gone. The build writes the version and its
 // files, each with its SHA-256, into the copy of this file in the site (service-worker.cmake); a
 // new build is a new version. A version is kept only whole: each file is fetched from the server
-// and checked against its digest before the version may take over, and it takes over only once no
-// page of the version before it is open (the browser's own rule for a waiting worker), so that no
-// page ever runs on a mix of two versions. Once a version runs, the other versions' files go.
+// and checked against its digest before the version may take over. It takes over once no page of
+// the version before it is open (the browser's own rule for a waiting worker), or when a page that
+// is starting asks it to (page.js), which then starts again on it; so no page ever runs on a mix
+// of two versions. Once a version runs, the other versions' files go.
 "use strict";
 
 const version = "@VERSION@";
@@ -28,6 +29,10 @@ self.addEventListener("install", (event) => {
       await cache.put(file, response);
     }
   })());
+});
+
+self.addEventListener("message", (event) => {
+  if (event.data === "take over") self.skipWaiting();
 });
 
 self.addEventListener("activate", (event) => {

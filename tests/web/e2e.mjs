@@ -22,8 +22,12 @@
 // phone the time from a tap to the pointer drawn there; in Chromium the bytes a cold load sends to
 // the first menu frame, and whether Chromium would install the page as an app (it must). In
 // Chromium on the desktop, once the page's service worker holds the game, the network goes and
-// the rest of the test plays offline, reloads included.
+// the rest of the test plays offline, reloads included, with the tune the page composes; then, the
+// network back, a new build on the server (of a copy of the site) is fetched in the background and
+// the next load is that build alone.
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Screen, meanDifference } from './picture.mjs';
@@ -121,11 +125,32 @@ async function middleOf(page, selector) {
   return r.slice(0, 2);
 }
 
+// A copy of the site in a folder of its own, removed when the test ends: Chromium's run puts a new
+// build of it on the server while it plays.
+function copyOfSite() {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'zumbra3-site-'));
+  process.on('exit', () => fs.rmSync(copy, { recursive: true, force: true }));
+  fs.cpSync(site, copy, { recursive: true });
+  return copy;
+}
+
+// Makes the site in folder a new build: one script changed (its compressed copies gone), the
+// service worker written again with the files' digests, as the build writes it.
+const newBuildMark = '// a newer build';
+function newBuild(folder) {
+  fs.appendFileSync(path.join(folder, 'screen.js'), `\n${newBuildMark}\n`);
+  execFileSync('cmake', [`-DSITE=${folder}`, `-DTEMPLATE=${path.join(here, 'dist/web/sw.js')}`,
+                         '-P', path.join(here, 'dist/web/service-worker.cmake')]);
+  for (const file of ['screen.js', 'sw.js'])
+    for (const ext of ['.br', '.gz']) fs.rmSync(path.join(folder, file + ext), { force: true });
+}
+
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   for (const file of fs.readdirSync(shots)) if (file.endsWith('.png')) fs.rmSync(path.join(shots, file));
   const puppeteer = loadPuppeteer();
-  const server = await serve(site);
+  const served = on === 'chromium' ? copyOfSite() : site;
+  const server = await serve(served);
   const browser = await launch(puppeteer, on === 'firefox' ? 'firefox' : 'chromium');
   say(`${on}: ${await browser.version()}`);
   const consoleLines = [], pageErrors = [];
@@ -182,8 +207,13 @@ async function main() {
     if (downloads) say(`a cold load to the first menu frame: ${downloads().reduce((sum, f) => sum + f.bytes, 0)} bytes over the wire`);
     if (on === 'chromium') {
       // The page is an app Chromium offers to install: its manifest, read and checked.
-      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-      const errors = installabilityErrors.map((e) => `${e.errorId} ${e.errorArguments.map((a) => a.value).join(' ')}`);
+      // The page declares it once the game has started: Chromium reads it a moment later.
+      let errors = [];
+      await wait('the page checked as an app', async () => {
+        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+        errors = installabilityErrors.map((e) => `${e.errorId} ${e.errorArguments.map((a) => a.value).join(' ')}`);
+        return errors.length === 0;
+      }, 30).catch(() => {});
       say(`installable: ${errors.length === 0 ? 'yes' : errors.join('; ')}`);
       if (errors.length > 0) throw new Error(`Chromium would not install the page: ${errors.join('; ')}`);
     }
@@ -357,6 +387,28 @@ async function main() {
     const kept = meanDifference((await look()).part(...firstName), row);
     say(`after the reload the first row's name differs from the one shown before by ${kept.toFixed(1)} a channel`);
     if (kept > 3) throw new Error('after a reload the records table does not show the name');
+
+    if (on === 'chromium') {
+      // A new build on the server. The service worker fetches and checks it in the background
+      // while the build before plays; the next load is the new build, whole, and only its files
+      // are kept.
+      await page.setOfflineMode(false);
+      newBuild(served);
+      await page.reload({ waitUntil: 'domcontentloaded', timeout: minutes(5) * 1000 });
+      await ready('the build before, a new one on the server');
+      await wait('the new build fetched and checked, waiting', () => page.evaluate(async () =>
+        (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed'), minutes(2));
+      await page.reload({ waitUntil: 'domcontentloaded', timeout: minutes(5) * 1000 });
+      await ready('the next load');
+      const now = await page.evaluate(async (mark) => ({
+        script: (await (await fetch('screen.js')).text()).includes(mark),
+        kept: (await caches.keys()).filter((name) => /^zumbra3-[0-9a-f]{16}$/.test(name)).length,
+      }), newBuildMark);
+      say(`the next load: the new build's script ${now.script ? 'served' : 'NOT served'}; versions kept: ${now.kept}`);
+      if (!now.script || now.kept !== 1) throw new Error('the next load after a new build is not the new build alone');
+      await screen.point(100, 100);
+      await wait('the menu of the new build', async () => menuShown(await look()), minutes(2));
+    }
 
     if (on === 'phone') {
       // Held upright: the whole game as large as it fits across, the hint below it, no scrolling.

@@ -5,8 +5,8 @@
 //   slow 4g  cold, under Chromium's "Slow 4G" (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up)
 // RUNS cold starts and reloads (5), SLOW_RUNS slow ones (3) give the median and the extremes, and
 // the median time of each step the game marks on the way. The bytes are each file's as it came
-// over the wire (headers included) on the first cold load. Figures of a shared machine: read
-// them, do not assert them (`make web-start-up`).
+// over the wire (headers included) on the first cold load, up to its first menu frame. Figures of
+// a shared machine: read them, do not assert them (`make web-start-up`).
 import path from 'node:path';
 import { countDownloads, here, launch, loadPuppeteer, serve, until } from './session.mjs';
 
@@ -31,13 +31,16 @@ function noteMarks() {
   };
 }
 
-// open(page): navigates and waits for the first menu frame; gives its time and the game's marks.
-async function open(page, how = (p) => p.goto(server.url, { waitUntil: 'domcontentloaded', timeout: 300_000 })) {
+// open(page): navigates and waits for the first menu frame; gives its time and the game's marks,
+// and what seen() gives at once when the frame is seen.
+async function open(page, how = (p) => p.goto(server.url, { waitUntil: 'domcontentloaded', timeout: 300_000 }),
+                    seen = () => null) {
   await how(page);
   const ms = await until('the first menu frame', () =>
     page.evaluate(() => (window.zumbraReady === true ? window.zumbraReadyMs : null)).catch(() => null), 300, 10);
+  const files = seen();
   const marks = await page.evaluate(() => window.zumbraMarks);
-  return { ms, marks };
+  return { ms, marks, files };
 }
 
 async function coldStart(conditions) {
@@ -51,9 +54,7 @@ async function coldStart(conditions) {
       await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
       await cdp.send('Network.emulateNetworkConditions', conditions);
     }
-    const result = await open(page);
-    result.files = downloads();
-    return result;
+    return await open(page, undefined, downloads);
   } finally {
     await browser.close();
   }

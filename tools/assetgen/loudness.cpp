@@ -23,22 +23,24 @@ struct Biquad {
 
 // The K-weighting: a shelf that lifts the highs by 4 dB (the head's effect), then a high-pass that
 // leaves out the lowest bass, both worked out for the sound's own rate.
-std::vector<double> KWeighted(const std::vector<double>& samples, int rate) {
+struct KWeighting {
+  Biquad shelf, highPass;
+  double Step(double s) { return highPass.Step(shelf.Step(s)); }
+};
+
+KWeighting MakeKWeighting(int rate) {
   double k = std::tan(std::numbers::pi * 1681.974450955533 / rate);
   double q = 0.7071752369554196;
   const double vh = std::pow(10.0, 3.999843853973347 / 20);
   const double vb = std::pow(vh, 0.4996667741545416);
   double a0 = 1 + k / q + k * k;
-  Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-               2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  const Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                     2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
   k = std::tan(std::numbers::pi * 38.13547087602444 / rate);
   q = 0.5003270373238773;
   a0 = 1 + k / q + k * k;
-  Biquad highPass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
-  std::vector<double> out;
-  out.reserve(samples.size());
-  for (double s : samples) out.push_back(highPass.Step(shelf.Step(s)));
-  return out;
+  const Biquad highPass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  return {shelf, highPass};
 }
 
 double Lufs(double meanSquare) { return -0.691 + 10 * std::log10(std::max(meanSquare, 1e-20)); }
@@ -46,16 +48,26 @@ double Lufs(double meanSquare) { return -0.691 + 10 * std::log10(std::max(meanSq
 }  // namespace
 
 double IntegratedLoudness(const std::vector<double>& samples, int sampleRate) {
-  const std::vector<double> weighted = KWeighted(samples, sampleRate);
-  // Blocks of 400 ms, a new one every 100 ms.
-  const size_t block = static_cast<size_t>(sampleRate) * 4 / 10;
-  const size_t step = block / 4;
-  std::vector<double> powers;
-  for (size_t at = 0; at + block <= weighted.size(); at += step) {
-    double sum = 0;
-    for (size_t i = at; i < at + block; ++i) sum += weighted[i] * weighted[i];
-    powers.push_back(sum / static_cast<double>(block));
+  // Blocks of 400 ms, a new one every 100 ms: each block is four quarters, each quarter's weighted
+  // power summed once, as the samples go through the filter.
+  const size_t step = static_cast<size_t>(sampleRate) / 10;
+  const size_t block = 4 * step;
+  KWeighting weighting = MakeKWeighting(sampleRate);
+  std::vector<double> quarters;
+  double quarter = 0;
+  size_t inQuarter = 0;
+  for (double s : samples) {
+    const double w = weighting.Step(s);
+    quarter += w * w;
+    if (++inQuarter == step) {
+      quarters.push_back(quarter);
+      quarter = 0;
+      inQuarter = 0;
+    }
   }
+  std::vector<double> powers;
+  for (size_t q = 0; q + 4 <= quarters.size(); ++q)
+    powers.push_back((quarters[q] + quarters[q + 1] + quarters[q + 2] + quarters[q + 3]) / static_cast<double>(block));
   auto gatedMean = [&](double gate) {
     double sum = 0;
     size_t count = 0;
