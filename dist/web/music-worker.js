@@ -5,6 +5,8 @@
 // context, no room), it is composed each time.
 "use strict";
 
+const post = self.postMessage.bind(self);
+
 (async () => {
   const composer = new Uint8Array(await (await fetch("zumbra3-music.wasm")).arrayBuffer());
   let cache = null;
@@ -16,7 +18,7 @@
     const kept = await cache.match(key);
     if (kept) {
       const wave = await kept.arrayBuffer();
-      postMessage(wave, [wave]);
+      post(wave, [wave]);
       return;
     }
   } catch (error) {
@@ -25,7 +27,6 @@
 
   // The composer posts the file itself when it is done; it is kept first (the page ends this
   // worker as soon as it has it), with the tunes of other versions taken away.
-  const post = self.postMessage.bind(self);
   self.postMessage = async (wave) => {
     try {
       if (cache) {
@@ -39,4 +40,4 @@
   };
   self.Module = { wasmBinary: composer };
   importScripts("zumbra3-music.js");
-})().catch(() => postMessage(null));
+})().catch(() => post(null));

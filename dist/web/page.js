@@ -136,15 +136,17 @@
   }
 
   // A newer version of the game that the service worker downloaded whole and checked during an
-  // earlier visit waits for the pages of the version before it to go. It takes over at once, and
-  // the page starts again on it while the game is still loading: the next load after a new build
-  // is the new build, and no page runs on a mix of the two (sw.js).
-  async function letNewerVersionTakeOver() {
-    if (!navigator.serviceWorker?.controller) return;
+  // earlier visit waits for the pages of the version before it to go. It takes over now, before
+  // anything of the game is loaded (its files of the version before go as it does), and the page
+  // starts again on it: the next load after a new build is the new build, never a mix (sw.js).
+  // Gives whether that is happening.
+  async function newerVersionTakesOver() {
+    if (!navigator.serviceWorker?.controller) return false;
     const waiting = (await navigator.serviceWorker.getRegistration().catch(() => null))?.waiting;
-    if (!waiting) return;
+    if (!waiting) return false;
     navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
     waiting.postMessage("take over");
+    return true;
   }
 
   function start() {
@@ -155,8 +157,8 @@
   }
 
   if (webAssemblyWorks()) {
-    letNewerVersionTakeOver();
-    start();
+    // Should the newer version not take over at once, the version at hand plays.
+    newerVersionTakesOver().then((takesOver) => setTimeout(start, takesOver ? 5000 : 0));
   } else {
     declareApp();
     say("Этот браузер не умеет запускать WebAssembly, а без него игра не пойдёт. " +

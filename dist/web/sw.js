@@ -4,8 +4,8 @@
 // new build is a new version. A version is kept only whole: each file is fetched from the server
 // and checked against its digest before the version may take over. It takes over once no page of
 // the version before it is open (the browser's own rule for a waiting worker), or when a page that
-// is starting asks it to (page.js), which then starts again on it; so no page ever runs on a mix
-// of two versions. Once a version runs, the other versions' files go.
+// is starting asks it to before it loads anything of the game (page.js), which then starts again
+// on it; so no page ever runs on a mix of two versions. Once a version runs, the other versions' files go.
 "use strict";
 
 const version = "@VERSION@";
