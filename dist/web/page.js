@@ -102,7 +102,8 @@
   // where the file would be half a megabyte more to download. The game starts without it; it is put
   // into the data as soon as it is there, and the game waits for it only where it looks for its
   // music file, at the end of its loading (zumbraDataComing, platform/web/page_files.cpp). Without
-  // a worker, or if it fails, the game plays on without music, as wherever its music file is missing.
+  // a worker, if it fails, or if it has given nothing in 30 s, the game plays on without music, as
+  // wherever its music file is missing.
   function composeMusic() {
     let arrived;
     const wave = new Promise((resolve) => { arrived = resolve; });
@@ -113,6 +114,10 @@
         arrived(event.data ? new Uint8Array(event.data) : undefined);
       };
       worker.onerror = () => arrived(undefined);
+      setTimeout(() => {
+        worker.terminate();
+        arrived(undefined);
+      }, 30000);
     } catch (error) {
       arrived(undefined);
     }
