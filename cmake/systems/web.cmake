@@ -14,8 +14,9 @@ set(ZUMBRA_POSIX_SHELL OFF)
 set(ZUMBRA_INSTALL_GAMESDIR .)
 set(ZUMBRA_INSTALL_DATADIR data)
 set(ZUMBRA_DIST_FOLDER web)
-# A page downloads its data: the tune goes as the program that composes it (zumbra3-music, 23 KB),
-# which the page runs while the rest downloads and puts into the data as the WAVE file.
+# A page downloads its data: the tune goes as the program that composes it (zumbra3-music, 26 KB
+# over the wire), which the page runs while the rest downloads and puts into the data as the WAVE
+# file.
 set(ZUMBRA_MUSIC_IN_DATA OFF)
 
 # C++ exceptions (the game's error boxes) through JavaScript's, which Asyncify (the game's own
