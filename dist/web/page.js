@@ -1,7 +1,8 @@
 // The page around the game: it checks that the browser can run it, shows the loading, starts the
 // game and says when it has ended. The game itself is zumbra3.js and zumbra3.wasm, its pictures
-// and faces zumbra3.data; its tune is composed here by zumbra3-music.js in a worker; screen.js fits
-// its picture to the window and goes full screen, touch.js makes it a touch screen's game.
+// and faces zumbra3.data; its tune is composed here by zumbra3-music.js in a worker once it runs;
+// screen.js fits its picture to the window and goes full screen, touch.js makes it a touch
+// screen's game.
 (() => {
   "use strict";
 
@@ -38,6 +39,7 @@
     window.zumbraReadyMs = performance.now();
     window.zumbraReady = true;
     declareApp();
+    composeMusic();
     keepForNextTime();
   }
 
@@ -97,39 +99,45 @@
     },
   });
 
-  // The tune: composed in a worker while the game downloads and loads (most of a second of a second
-  // core on the first visit of a version, then read back from the browser's cache: music-worker.js),
-  // where the file would be half a megabyte more to download. The game starts without it; it is put
-  // into the data as soon as it is there, and the game waits for it only where it looks for its
-  // music file, at the end of its loading (zumbraDataComing, platform/web/page_files.cpp). Without
-  // a worker, if it fails, or if it has given nothing in 30 s, the game plays on without music, as
-  // wherever its music file is missing.
+  // The tune: composed in a worker once the game's menu is on the screen (most of a second of a
+  // second core on the first visit of a version, then read back from the browser's cache:
+  // music-worker.js), where the file would be half a megabyte more to download, and where composing
+  // it beside the game's start would take a core from the start on a small machine. The game only
+  // plays it once a game begins, after a click, which the browser asks for before any sound anyway.
+  // Until it is there the game knows it as coming (zumbraFilesComing, platform/web/page_files.cpp),
+  // opens it when it comes, and starts it then if a game has begun. Without a worker, if it fails,
+  // or if it has given nothing in 30 s, the game plays on without music, as wherever its music file
+  // is missing.
+  const tune = { folder: "/data/Music", name: "Zumbra3.wav" };
+  let tuneArrived;
+  const tuneComing = new Promise((resolve) => { tuneArrived = resolve; });
+  (Module.preRun ??= []).push(() => {
+    const file = `${tune.folder}/${tune.name}`;
+    Module.zumbraFilesComing = new Set([file]);
+    tuneComing.then((bytes) => {
+      if (bytes) {
+        Module.FS_createPath("/", tune.folder.slice(1), true, true);
+        Module.FS_createDataFile(tune.folder, tune.name, bytes, true, true, true);
+      }
+      Module.zumbraFilesComing.delete(file);
+    });
+  });
+
   function composeMusic() {
-    let arrived;
-    const wave = new Promise((resolve) => { arrived = resolve; });
     try {
       const worker = new Worker("music-worker.js");
       worker.onmessage = (event) => {
         worker.terminate();
-        arrived(event.data ? new Uint8Array(event.data) : undefined);
+        tuneArrived(event.data ? new Uint8Array(event.data) : undefined);
       };
-      worker.onerror = () => arrived(undefined);
+      worker.onerror = () => tuneArrived(undefined);
       setTimeout(() => {
         worker.terminate();
-        arrived(undefined);
+        tuneArrived(undefined);
       }, 30000);
     } catch (error) {
-      arrived(undefined);
+      tuneArrived(undefined);
     }
-    (Module.preRun ??= []).push(() => {
-      Module.zumbraDataComing = wave.then((bytes) => {
-        if (bytes) {
-          Module.FS_createPath("/", "data/Music", true, true);
-          Module.FS_createDataFile("/data/Music", "Zumbra3.wav", bytes, true, true, true);
-        }
-        Module.zumbraDataComing = null;
-      });
-    });
   }
 
   function load(source) {
@@ -156,7 +164,6 @@
 
   function start() {
     say("Загрузка…", 0);
-    composeMusic();
     load("zumbra3-data.js");
     load("zumbra3.js");
   }

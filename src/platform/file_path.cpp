@@ -100,9 +100,9 @@ std::filesystem::path DeepestExisting(const std::filesystem::path& path,
 }
 
 bool GameFileExists(std::string_view gamePath) {
-  AwaitDataStillComing();
+  const std::filesystem::path file = MapGamePath(gamePath);
   std::error_code ec;
-  return std::filesystem::is_regular_file(MapGamePath(gamePath), ec);
+  return std::filesystem::is_regular_file(file, ec) || FileStillComing(file);
 }
 
 }  // namespace zumbra

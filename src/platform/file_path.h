@@ -36,8 +36,8 @@ std::filesystem::path FindInFolder(const std::filesystem::path& folder, const st
 std::filesystem::path DeepestExisting(const std::filesystem::path& path,
                                       const std::function<bool(const std::filesystem::path&)>& isThere);
 
-// True when a regular file (not a folder) of that game path exists, once the data is all there
-// (platform/page_files.h).
+// True when a regular file (not a folder) of that game path exists, or is one the page is still
+// making (platform/page_files.h).
 bool GameFileExists(std::string_view gamePath);
 
 }  // namespace zumbra

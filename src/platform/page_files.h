@@ -1,11 +1,13 @@
 #pragma once
 // Files of the data that are still being made when the game starts. On a desktop every file of the
-// data is there from the start (desktop/); the page makes the tune while the game loads and puts
-// it into the data when it is done (web/).
+// data is there from the start (desktop/); the page composes the tune once the game's menu is on
+// the screen and puts it into the data when it is done (web/).
+#include <filesystem>
+
 namespace zumbra {
 
-// Returns once no file of the data is still to come (at once on a desktop). In a page the game
-// sleeps meanwhile, and the page goes on.
-void AwaitDataStillComing();
+// True while the page is still making this file of the data (never on a desktop). A file that was
+// coming and is no longer there when this turns false did not come: the page could not make it.
+bool FileStillComing(const std::filesystem::path& file);
 
 }  // namespace zumbra

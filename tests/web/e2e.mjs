@@ -217,12 +217,14 @@ async function main() {
       say(`installable: ${errors.length === 0 ? 'yes' : errors.join('; ')}`);
       if (errors.length > 0) throw new Error(`Chromium would not install the page: ${errors.join('; ')}`);
     }
-    // The tune the page composed, where the game found it (a RIFF WAVE file of 16-bit mono).
+    // The tune the page composes once the menu shows, where the game finds it (a RIFF WAVE file of
+    // 16-bit mono); the page gives it at most 30 s.
     const music = async (what) => {
-      const head = await page.evaluate(() => {
-        const file = FS.readFile('/data/Music/Zumbra3.wav');
+      const head = await wait(`${what}: the page's tune`, () => page.evaluate(() => {
+        if (Module.zumbraFilesComing.size > 0) return null;
+        const file = FS.analyzePath('/data/Music/Zumbra3.wav').exists ? FS.readFile('/data/Music/Zumbra3.wav') : [];
         return { size: file.length, head: String.fromCharCode(...file.slice(0, 4), ...file.slice(8, 12)) };
-      });
+      }), 60);
       say(`${what}: the music composed by the page, ${head.size} bytes`);
       if (head.head !== 'RIFFWAVE' || head.size < 1_000_000) throw new Error(`no music: ${JSON.stringify(head)}`);
     };

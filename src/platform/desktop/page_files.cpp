@@ -3,6 +3,6 @@
 namespace zumbra {
 
 // The data is all on disk before the game starts.
-void AwaitDataStillComing() {}
+bool FileStillComing(const std::filesystem::path&) { return false; }
 
 }  // namespace zumbra

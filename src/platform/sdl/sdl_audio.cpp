@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/file_path.h"
 #include "platform/log.h"
 #include "platform/mixer_volumes.h"
+#include "platform/page_files.h"
 #include "platform/soft_limiter.h"
 #include "platform/system_files.h"
 
@@ -145,11 +147,29 @@ void SdlAudio::PlaySound(int sound) {
 void SdlAudio::OpenMusic(const std::filesystem::path& file) {
   CloseMusic();
   if (!open_) return;  // without a sound device the music stays silent
+  if (FileStillComing(file)) {
+    comingMusic_ = file;
+    return;
+  }
   music_ = Mix_LoadMUS(Utf8Path(file).c_str());
   if (!music_) throw std::runtime_error(Mix_GetError());
 }
 
+void SdlAudio::TakeComingMusic() {
+  if (comingMusic_.empty() || FileStillComing(comingMusic_)) return;
+  const std::filesystem::path file = std::exchange(comingMusic_, {});
+  const bool play = std::exchange(playWhenCome_, false);
+  // What the page could not make stays silent, as the music does without a sound device.
+  music_ = Mix_LoadMUS(Utf8Path(file).c_str());
+  if (!music_) {
+    LogLine("the music did not come (" + std::string(Mix_GetError()) + "); playing on without it");
+  } else if (play) {
+    Mix_PlayMusic(music_, 1);
+  }
+}
+
 void SdlAudio::PlayMusic() {
+  if (!comingMusic_.empty()) playWhenCome_ = true;
   if (!music_) return;
   if (Mix_PlayingMusic() && Mix_PausedMusic()) {
     Mix_ResumeMusic();
@@ -159,10 +179,13 @@ void SdlAudio::PlayMusic() {
 }
 
 void SdlAudio::StopMusic() {
+  playWhenCome_ = false;
   if (music_ && Mix_PlayingMusic() && !Mix_PausedMusic()) Mix_PauseMusic();
 }
 
 void SdlAudio::CloseMusic() {
+  comingMusic_.clear();
+  playWhenCome_ = false;
   if (music_) {
     Mix_HaltMusic();
     Mix_FreeMusic(music_);

@@ -263,6 +263,7 @@ void SdlBackend::TranslateMouse(const SDL_Event& sdl) {
 }
 
 bool SdlBackend::PollEvent(Event& event) {
+  audio_->TakeComingMusic();
   SDL_Event sdl;
   while (pending_.empty() && SDL_PollEvent(&sdl)) Translate(sdl);
   if (pending_.empty()) return false;
