@@ -1,7 +1,7 @@
 # Front door. `make run` installs only what building and playing the game needs, then builds and
 # starts it; `make test` adds the tools of the tests; every other target adds its own (the sets are
 # listed in scripts/install-deps).
-.PHONY: configure configure-play build run test tidy asan asan-build bench soak fuzz install uninstall package windows windows-test web web-test web-start-up serve-web clean
+.PHONY: configure configure-play build run test tidy asan asan-build bench soak fuzz install uninstall package windows windows-test web web-test web-start-up serve-web serve clean
 
 # Where `make install` puts the game; a staged install also takes DESTDIR.
 PREFIX ?= /usr/local
@@ -135,6 +135,14 @@ web-start-up: deps-web-test web
 PORT ?= 8080
 serve-web: web
 	scripts/serve-web build-web/site $(PORT)
+
+# The online records table (zumbra3-server) with the browser build's site, on 127.0.0.1 (PORT,
+# default 8080) until Ctrl+C; its table in build/online/zumbra3-online.sqlite.
+serve: web deps-server
+	@cmake --preset default -DZUMBRA_SERVER=ON >/dev/null
+	@cmake --build --preset default --target zumbra3-server zumbra3-check zumbra_data
+	@mkdir -p build/online
+	build/zumbra3-server --port $(PORT) --db build/online/zumbra3-online.sqlite --data build/data --site build-web/site
 
 clean:
 	rm -rf build build-asan build-fuzz build-package build-windows build-web zumbra3_*.deb zumbra3-*-win64.zip zumbra3-*-setup.exe
