@@ -68,7 +68,13 @@
   // ?record in the address the game is also recorded as it is played, into /tmp/zumbra3.zs in the
   // page's memory (FS.readFile), for whoever tests the page.
   const gameArguments = ["--windowed", "--records", "/records/zu3.zu3"];
-  if (new URLSearchParams(location.search).has("record")) gameArguments.push("--record", "/tmp/zumbra3.zs");
+  const asked = new URLSearchParams(location.search);
+  if (asked.has("record")) gameArguments.push("--record", "/tmp/zumbra3.zs");
+  // ?watch=ID plays that entry of the online table's recorded game, as --replay does on the
+  // desktop: fetched from the page's server (online.js) before the game starts.
+  const watching = /^\d{1,18}$/.test(asked.get("watch") ?? "") ? asked.get("watch") : null;
+  const watchFile = "/tmp/watch.zs";
+  if (watching) gameArguments.push("--replay", watchFile);
 
   // The other scripts of the page have hung their hooks on it already.
   const Module = window.Module = Object.assign(window.Module || {}, {
@@ -76,7 +82,7 @@
     arguments: gameArguments,
     print: (line) => console.log(line),
     printErr: (line) => {
-      if (!window.zumbraReady && / first frame: Zumbra3!$/.test(line)) firstFrame();
+      if (!window.zumbraReady && / first frame: Zumbra3!( replay: .*)?$/.test(line)) firstFrame();
       console.warn(line);
     },
     // The data's download: "Downloading data... (done/total)".
@@ -90,8 +96,15 @@
     onExit: () => {
       canvas.style.display = "none";
       canvas.dispatchEvent(new Event("zumbra:ended"));
-      say("Игра окончена. До новых встреч!");
-      document.getElementById("again").style.display = "inline-block";
+      const again = document.getElementById("again");
+      if (watching) {
+        say("Запись игры показана. Теперь ваша очередь!");
+        again.textContent = "Играть";
+        again.onclick = () => { location.href = location.pathname; };
+      } else {
+        say("Игра окончена. До новых встреч!");
+      }
+      again.style.display = "inline-block";
     },
     onAbort: (what) => {
       canvas.style.display = "none";
@@ -162,8 +175,24 @@
     return true;
   }
 
-  function start() {
+  // The recording to watch, into the game's files before it starts.
+  async function fetchWatched() {
+    const reply = await fetch(`api/entries/${watching}`, { cache: "no-store" });
+    if (!reply.ok) throw new Error(String(reply.status));
+    const { recording } = await reply.json();
+    (Module.preRun ??= []).push(() => Module.FS_createDataFile("/tmp", "watch.zs", new TextEncoder().encode(recording), true, false, false));
+  }
+
+  async function start() {
     say("Загрузка…", 0);
+    if (watching) {
+      try {
+        await fetchWatched();
+      } catch (error) {
+        say("Не удалось загрузить запись этой игры. Проверьте соединение и обновите страницу.");
+        return;
+      }
+    }
     load("zumbra3-data.js");
     load("zumbra3.js");
   }

@@ -15,7 +15,10 @@
     const width = canvas.width, height = canvas.height;
     if (width <= 1 || height <= 1) return;
     const hint = turn.offsetHeight > 0 ? turn.offsetHeight + 12 : 0;
-    const scale = Math.min(window.innerWidth / width, (window.innerHeight - hint) / height);
+    // The online table, where it shows, keeps its strip on the right (online.js).
+    const online = document.getElementById("online");
+    const beside = online && online.offsetWidth > 0 ? 2 * (online.offsetWidth + 24) : 0;
+    const scale = Math.min((window.innerWidth - beside) / width, (window.innerHeight - hint) / height);
     canvas.style.width = `${Math.floor(width * scale)}px`;
     canvas.style.height = `${Math.floor(height * scale)}px`;
     canvas.style.imageRendering = scale * window.devicePixelRatio >= 1 ? "pixelated" : "auto";

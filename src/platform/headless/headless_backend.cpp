@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/file_path.h"
+#include "platform/page_files.h"
 
 namespace zumbra {
 
@@ -44,7 +45,10 @@ void HeadlessBackend::PlaySound(int sound) {
 
 void HeadlessBackend::OpenMusic(const std::filesystem::path& file) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) throw std::runtime_error("The specified file was not found.");
+  // A file the page is still making is as good as there (platform/page_files.h): a replay in the
+  // page loads before the page has composed its tune.
+  if (!std::filesystem::is_regular_file(file, ec) && !FileStillComing(file))
+    throw std::runtime_error("The specified file was not found.");
   musicFile_ = Utf8Path(file);
   music_ = MusicState::Open;
 }
