@@ -1,15 +1,20 @@
 // Zumbra 3! — the arcade shooting gallery.
 #include <exception>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "online_client/online_link.h"
+#include "online_client/online_setting.h"
 #include "platform/file_path.h"
 #include "platform/log.h"
 #include "platform/process_environment.h"
 #include "platform/program_output.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/system_files.h"
 #include "script/names.h"
 #include "script/play_script.h"
 #include "script/recorder.h"
@@ -49,23 +54,50 @@ int Replay(const std::filesystem::path& file) {
   return zumbra::script::PlayScriptFile(file, std::cerr, options);
 }
 
-// The game itself, recorded into `recordTo` when it names a file.
-int Play(const std::filesystem::path& recordTo, bool windowed) {
+// The online table's address: --online's, else the settings file's; empty for none.
+std::string OnlineTable(const std::string& given) {
+  if (!given.empty()) {
+    if (IsOnlineAddress(given)) return given;
+    LogLine("--online takes an http or https address, not " + given + "; playing without the online table");
+    return {};
+  }
+  const std::filesystem::path settings = SettingsFile(EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME"));
+  std::ifstream in(settings, std::ios::binary);
+  return in ? OnlineFromSettings({std::istreambuf_iterator<char>(in), {}}) : std::string();
+}
+
+// The game itself, recorded into `recordTo` when it names a file; with an online table, recorded
+// anyway (into a scratch folder when nowhere else), so that its games can be sent there.
+int Play(const std::filesystem::path& recordTo, bool windowed, const std::string& online) {
   zumbra::SdlBackend sdl;
+  std::filesystem::path recording = recordTo, scratch;
+  if (recording.empty() && !online.empty()) {
+    scratch = MakeScratchFolder("zumbra3-online-");
+    if (!scratch.empty()) recording = scratch / "session.zs";
+  }
   std::unique_ptr<zumbra::script::Recorder> recorder;
-  if (!recordTo.empty()) {
+  if (!recording.empty()) {
     try {
-      recorder = std::make_unique<zumbra::script::Recorder>(sdl, recordTo);
+      recorder = std::make_unique<zumbra::script::Recorder>(sdl, recording);
     } catch (const std::exception& error) {
-      zumbra::LogLine("cannot record into " + zumbra::Utf8Path(recordTo) + " (" + error.what() +
+      zumbra::LogLine("cannot record into " + zumbra::Utf8Path(recording) + " (" + error.what() +
                       "); playing on without recording");
     }
   }
-  zumbra::Program program(recorder ? static_cast<zumbra::Backend&>(*recorder) : sdl);
-  if (recorder) recorder->SetMainWindow([&program] { return program.Main->Native(); });
-  if (windowed) program.Main->StartInWindow();
-  const int status = program.Run();
-  if (recorder) recorder->Finish(zumbra::script::DumpGameState());
+  int status = 0;
+  {
+    zumbra::Program program(recorder ? static_cast<zumbra::Backend&>(*recorder) : sdl);
+    std::unique_ptr<OnlineLink> link;
+    if (recorder && !online.empty()) link = LinkToOnlineTable(online, *recorder);
+    if (recorder) recorder->SetMainWindow([&program] { return program.Main->Native(); });
+    if (windowed) program.Main->StartInWindow();
+    status = program.Run();
+    link.reset();
+    if (recorder) recorder->Finish(zumbra::script::DumpGameState());
+  }
+  recorder.reset();
+  std::error_code ec;
+  if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
   return status;
 }
 
@@ -89,7 +121,7 @@ int main(int argc, char** argv) {
   try {
     zumbra::UseGameFolders(zumbra::ChooseGameFolders(zumbra::Places(options)));
     if (!options.Replay.empty()) return zumbra::Replay(options.Replay);
-    return zumbra::Play(options.RecordTo, options.Windowed);
+    return zumbra::Play(options.RecordTo, options.Windowed, zumbra::OnlineTable(options.Online));
   } catch (const std::exception& error) {
     zumbra::LogLine(error.what());
   } catch (...) {

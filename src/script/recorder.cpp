@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/file_path.h"
@@ -89,6 +90,7 @@ void Recorder::Flush() {
 }
 
 bool Recorder::PollEvent(Event& event) {
+  if (lookHook_) lookHook_();
   clock_ = inner_.Milliseconds();
   if (clock_ - flushed_ >= kFlushEveryMs) Flush();
   if (!inner_.PollEvent(event)) {
@@ -143,6 +145,13 @@ void Recorder::WriteEvent(const Event& e) {
     case EventKind::MusicEnd: return WriteLine("music-end");
     case EventKind::Expose: return;
   }
+}
+
+std::string Recorder::SoFar(const std::string& dumpNow) {
+  Flush();
+  std::ifstream in(file_, std::ios::binary);
+  std::string script{std::istreambuf_iterator<char>(in), {}};
+  return script + "dump " + QuotedText(dumpNow) + "\n";
 }
 
 void Recorder::Finish(const std::string& finalDump) {

@@ -30,6 +30,12 @@ class Recorder : public Backend {
   void SetMainWindow(std::function<NativeWindow()> mainWindow) { mainWindow_ = std::move(mainWindow); }
   // The game is over: its final state goes in as the script's last check, and the file is closed.
   void Finish(const std::string& finalDump);
+  // The script so far, with `dumpNow` as its last check: a recording of the session up to this
+  // moment, whole. Taken when the program looks for an event (the look hook), it replays to the
+  // state the program is in.
+  std::string SoFar(const std::string& dumpNow);
+  // Called each time the program looks for an event, before anything of the look is written.
+  void SetLookHook(std::function<void()> hook) { lookHook_ = std::move(hook); }
 
   uint32_t Milliseconds() override { return clock_; }
   bool PollEvent(Event& event) override;
@@ -66,6 +72,7 @@ class Recorder : public Backend {
   bool started_ = false;  // the start is written: a failure from now on is said, and play goes on
   bool failed_ = false;   // writing failed: nothing more is written
   std::function<NativeWindow()> mainWindow_;
+  std::function<void()> lookHook_;
   uint32_t clock_ = 0;    // what the program reads until its next look for an event
   uint32_t written_ = 0;  // the clock as the script has it so far
   std::string passes_;    // idle passes not yet written

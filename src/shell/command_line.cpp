@@ -13,7 +13,7 @@ struct Option {
   bool takesValue;
 };
 
-constexpr std::array<Option, 7> kOptions = {{
+constexpr std::array<Option, 8> kOptions = {{
     {"help", false},
     {"version", false},
     {"windowed", false},
@@ -21,6 +21,7 @@ constexpr std::array<Option, 7> kOptions = {{
     {"records", true},
     {"record", true},
     {"replay", true},
+    {"online", true},
 }};
 
 // The option that `name` names: the one it spells out, else the only one it begins.
@@ -81,6 +82,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (option->name == "records") result.RecordsFile = PathFromUtf8(value);
     if (option->name == "record") result.RecordTo = PathFromUtf8(value);
     if (option->name == "replay") result.Replay = PathFromUtf8(value);
+    if (option->name == "online") result.Online = value;
   }
   if (result.Error.empty() && !result.RecordTo.empty() && !result.Replay.empty())
     result.Error = "--record and --replay cannot go together";
@@ -98,6 +100,9 @@ std::string UsageText() {
          "      --records FILE   keep the records table in FILE\n"
          "      --record FILE    play as usual, and record the game into FILE (a script)\n"
          "      --replay FILE    watch a recorded game again; Esc stops it\n"
+         "      --online URL     send each game that makes the records table to the online\n"
+         "                       table at URL too (also \"online = URL\" in\n"
+         "                       ~/.config/zumbra3/zumbra3.conf)\n"
          "      --help           show this help and exit\n"
          "      --version        show the version and exit\n"
          "\n"

@@ -15,6 +15,7 @@ struct CommandLine {
   std::filesystem::path RecordsFile{};  // --records: empty when not given
   std::filesystem::path RecordTo{};     // --record: write the game to this script
   std::filesystem::path Replay{};       // --replay: show this recording instead of playing
+  std::string Online{};                 // --online: the online records table's address
   std::string Error{};                  // what was wrong with the arguments; empty when nothing
 };
 

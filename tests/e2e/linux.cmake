@@ -34,6 +34,13 @@ add_e2e_test(quit_signal 300 TRUE ${CMAKE_CURRENT_SOURCE_DIR}/quit_signal.sh $<T
 # to the same final state and the same records file.
 add_e2e_test(install 600 TRUE ${CMAKE_CURRENT_SOURCE_DIR}/install.sh ${CMAKE_BINARY_DIR})
 
+# --online against the online table's server of this build: a record made by play appears in the
+# online table; with the server stopped, a second record stays in the local table and the game
+# ends at once and cleanly. Two whole games: minutes.
+if(ZUMBRA_SERVER)
+  add_e2e_test(online 900 TRUE ${CMAKE_CURRENT_SOURCE_DIR}/online.sh ${CMAKE_BINARY_DIR})
+endif()
+
 # --replay: a recording shown in its own window; Esc stops it, and nothing of the player's is written.
 add_e2e_test(replay_window 60 TRUE ${CMAKE_CURRENT_SOURCE_DIR}/replay_window.sh $<TARGET_FILE:zumbra3>
              ${CMAKE_CURRENT_SOURCE_DIR}/short_game.zs)

@@ -176,6 +176,41 @@ TEST_F(RecordingTest, AGameOnAnUnevenClockReplaysToTheSameStateAndTable) {
   EXPECT_NE(told.str().find("the final state differs from the recorded one: "), std::string::npos) << told.str();
 }
 
+// The recording so far, taken as the game looks for an event in the middle of a session (as the
+// link to an online table takes it once a name is entered), is a whole recording: it replays to
+// the state the game was in then, not to the session's end.
+TEST_F(RecordingTest, TheRecordingSoFarReplaysToTheMomentItWasTaken) {
+  const fs::path recording = folder_ / "game.zs";
+  UseRecordsFile(folder_ / "played.zu3");
+  std::string soFar;
+  int32_t hitsThen = -1;
+  {
+    HeadlessBackend backend;
+    backend.SetClock(98765);
+    Recorder recorder(backend, recording);
+    Program program(recorder);
+    recorder.SetMainWindow([&program] { return program.Main->Native(); });
+    recorder.SetLookHook([&] {
+      if (soFar.empty() && Game.RecordNames[1] == "Ёжик 2") {
+        soFar = recorder.SoFar(DumpGameState());
+        hitsThen = Game.Hits;
+      }
+    });
+    UnevenUser user(program, backend);
+    backend.SetEventSource([&user](Event& e) { return user.Next(e); });
+    program.Run();
+    recorder.Finish(DumpGameState());
+  }
+  UseRecordsFile({});
+  ASSERT_FALSE(soFar.empty()) << "the name was never entered";
+  EXPECT_GT(hitsThen, 0);
+  EXPECT_LT(soFar.size(), ReadFile(recording).size());
+  std::ostringstream said;
+  EXPECT_EQ(PlayScript("so-far.zs", soFar, said), 0) << said.str();
+  EXPECT_EQ(Game.RecordNames[1], "Ёжик 2");
+  EXPECT_EQ(Game.Hits, hitsThen);
+}
+
 // A damaged, cut short or hand-edited recording is refused with the line that is wrong, and the
 // game's own records are never touched.
 TEST_F(RecordingTest, ADamagedRecordingNamesItsLine) {
