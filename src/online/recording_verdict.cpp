@@ -51,6 +51,10 @@ Verdict JudgeRecording(const std::string& recording, const Claim& claim) {
   if (const auto why = WhyNotAName(claim.name)) return Refused(*why);
   if (!script::StartsAsRecording(recording.substr(0, recording.find('\n'))))
     return Refused("this is not a recording of the game");
+  // Its last line is the state it ends in, which the replay must reach.
+  const size_t end = recording.find_last_not_of("\r\n");
+  const size_t last = end == std::string::npos ? 0 : recording.rfind('\n', end) + 1;
+  if (recording.compare(last, 6, "dump \"") != 0) return Refused("the recording does not end with its final state");
   // Every step of the replay is looked at. The game judged is the last one to come to its end (a
   // recording is of a whole session, which may hold several): a cheat in force at any moment of
   // it disqualifies it; its points as it ends, its own length, and the table before it began and

@@ -106,8 +106,12 @@ void OnlineReporter::Look() {
   }
   screen_ = screen;
   if (!inGame_) return;
+  bool same = true;
+  for (int place = 1; place <= 10 && same; ++place)
+    same = Game.RecordNames[place] == tableAtStart_[place - 1].first &&
+           Game.RecordScores[place] == tableAtStart_[place - 1].second;
+  if (same) return;
   const auto table = TableNow();
-  if (table == tableAtStart_) return;
   // The name is entered and the table saved: the new result is this game's.
   inGame_ = false;
   auto entered = std::find_if(table.begin(), table.end(), [this](const auto& result) {

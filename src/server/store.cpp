@@ -10,12 +10,14 @@ namespace zumbra::server {
 namespace {
 
 // The schema, one step a version; a new version is a new step at the end, never an edit.
-constexpr std::array<const char*, 1> kMigrations = {
+constexpr std::array<const char*, 2> kMigrations = {
     R"(CREATE TABLE tokens (token TEXT PRIMARY KEY, issued_ms INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0);
        CREATE TABLE entries (id INTEGER PRIMARY KEY, name TEXT NOT NULL, score INTEGER NOT NULL,
                              played_ms INTEGER NOT NULL, entered_at INTEGER NOT NULL,
                              recording BLOB NOT NULL, digest BLOB NOT NULL UNIQUE);
        CREATE INDEX entries_by_score ON entries (score DESC, id);)",
+    // Tokens are kept for a while only (Store::kTokenLifeMs): found by their age.
+    "CREATE INDEX tokens_by_age ON tokens (issued_ms);",
 };
 
 class Statement {
@@ -127,8 +129,12 @@ int Store::SchemaVersion() {
 
 void Store::IssueToken(const std::string& token, int64_t nowMs) {
   std::lock_guard lock(mutex_);
+  Transaction write(db_);
+  Statement expired(db_, "DELETE FROM tokens WHERE issued_ms < ?");
+  expired.Bind(1, nowMs - kTokenLifeMs).Step();
   Statement insert(db_, "INSERT INTO tokens (token, issued_ms) VALUES (?, ?)");
   insert.Bind(1, token).Bind(2, nowMs).Step();
+  write.Commit();
 }
 
 std::optional<Token> Store::FindToken(const std::string& token) {

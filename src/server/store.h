@@ -37,6 +37,9 @@ class Store {
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
+  // A token serves for three days, longer than any recording may play (two days); the ones older
+  // go as a new one is given.
+  static constexpr int64_t kTokenLifeMs = int64_t{3} * 24 * 3600 * 1000;
   void IssueToken(const std::string& token, int64_t nowMs);
   std::optional<Token> FindToken(const std::string& token);
   // In one transaction: the token is spent and the entry goes in, or neither. A recording already

@@ -71,6 +71,7 @@ try:
     cases = [
         ("the score claimed one more", text, "Игрок", points + 1, None, 422, "score claimed"),
         ("a shot added", with_hit, "Игрок", points, None, 422, "does not end as recorded"),
+        ("its final state taken away", text[:text.rindex("dump ")], "Игрок", points, None, 422, "final state"),
         ("the cheat code typed", read(cheated[0]), "Игрок", cheated[1], None, 422, "cheat code"),
         ("the clock squeezed", squeezed, "Игрок", points, None, 422, "does not end as recorded"),
         ("the token used again", read(made[2][0]) + "\n", "Игрок", made[2][1], spent, 409, "used already"),

@@ -41,6 +41,16 @@ TEST_F(StoreTest, ATokenEntersOneGameOnceAndTheSameGameIsNeverEnteredTwice) {
   EXPECT_EQ(store.Find(first.id)->recording, "game one");
 }
 
+TEST_F(StoreTest, ATokenServesForThreeDaysOnly) {
+  Store store(File());
+  store.IssueToken("old", 0);
+  store.IssueToken("young", Store::kTokenLifeMs - 1);
+  store.IssueToken("new", Store::kTokenLifeMs + 1);
+  EXPECT_FALSE(store.FindToken("old"));
+  EXPECT_TRUE(store.FindToken("young"));
+  EXPECT_TRUE(store.FindToken("new"));
+}
+
 TEST_F(StoreTest, TheTableIsBestFirstAndOutlivesTheServer) {
   {
     Store store(File());
@@ -54,7 +64,7 @@ TEST_F(StoreTest, TheTableIsBestFirstAndOutlivesTheServer) {
   std::vector<int32_t> scores;
   for (const Entry& e : reopened.Top(3)) scores.push_back(e.score);
   EXPECT_EQ(scores, (std::vector<int32_t>{4, 3, 2}));
-  EXPECT_EQ(reopened.SchemaVersion(), 1);
+  EXPECT_EQ(reopened.SchemaVersion(), 2);
 }
 
 TEST_F(StoreTest, AFileOfANewerServerIsRefused) {
