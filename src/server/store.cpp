@@ -1,202 +1,23 @@
 #include "server/store.h"
 
 #include <openssl/sha.h>
-#include <sqlite3.h>
 
-#include <array>
-#include <stdexcept>
+#include "server/postgres_store.h"
+#include "server/sqlite_store.h"
 
 namespace zumbra::server {
-namespace {
 
-// The schema, one step a version; a new version is a new step at the end, never an edit.
-constexpr std::array<const char*, 2> kMigrations = {
-    R"(CREATE TABLE tokens (token TEXT PRIMARY KEY, issued_ms INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0);
-       CREATE TABLE entries (id INTEGER PRIMARY KEY, name TEXT NOT NULL, score INTEGER NOT NULL,
-                             played_ms INTEGER NOT NULL, entered_at INTEGER NOT NULL,
-                             recording BLOB NOT NULL, digest BLOB NOT NULL UNIQUE);
-       CREATE INDEX entries_by_score ON entries (score DESC, id);)",
-    // Tokens are kept for a while only (Store::kTokenLifeMs): found by their age.
-    "CREATE INDEX tokens_by_age ON tokens (issued_ms);",
-};
-
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  Statement& Bind(int i, int64_t value) {
-    sqlite3_bind_int64(stmt_, i, value);
-    return *this;
-  }
-  Statement& Bind(int i, const std::string& text) {
-    sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  Statement& BindBlob(int i, const std::string& bytes) {
-    sqlite3_bind_blob(stmt_, i, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  // True while there is a row; throws on an error.
-  bool Step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    throw std::runtime_error(sqlite3_errmsg(db_));
-  }
-  int StepStatus() { return sqlite3_step(stmt_); }
-  int64_t Int(int column) { return sqlite3_column_int64(stmt_, column); }
-  std::string Text(int column) {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-    return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
-  }
-
- private:
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-void Exec(sqlite3* db, const char* sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string why = error ? error : sqlite3_errmsg(db);
-    sqlite3_free(error);
-    throw std::runtime_error(why);
-  }
+std::unique_ptr<Store> OpenStore(const std::string& database) {
+  if (database.starts_with("postgresql://") || database.starts_with("postgres://"))
+    return std::make_unique<PostgresStore>(database);
+  return std::make_unique<SqliteStore>(database);
 }
 
-// A transaction that is rolled back unless committed.
-class Transaction {
- public:
-  explicit Transaction(sqlite3* db) : db_(db) { Exec(db_, "BEGIN IMMEDIATE"); }
-  ~Transaction() {
-    if (!done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
-  Transaction(const Transaction&) = delete;
-  Transaction& operator=(const Transaction&) = delete;
-  void Commit() {
-    Exec(db_, "COMMIT");
-    done_ = true;
-  }
-
- private:
-  sqlite3* db_;
-  bool done_ = false;
-};
-
-// Two submissions of the same bytes are the same game: the table knows a recording by its SHA-256.
-std::string Digest(const std::string& recording) {
+std::string RecordingDigest(const std::string& recording) {
   std::string digest(SHA256_DIGEST_LENGTH, '\0');
   SHA256(reinterpret_cast<const unsigned char*>(recording.data()), recording.size(),
          reinterpret_cast<unsigned char*>(digest.data()));
   return digest;
-}
-
-}  // namespace
-
-Store::Store(const std::filesystem::path& file) {
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK) {
-    const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
-    sqlite3_close(db_);
-    throw std::runtime_error("cannot open " + file.string() + ": " + why);
-  }
-  sqlite3_busy_timeout(db_, 5000);
-  Exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
-  const int version = SchemaVersion();
-  if (version > static_cast<int>(kMigrations.size())) {
-    sqlite3_close(db_);
-    throw std::runtime_error(file.string() + " is of a newer server (schema " + std::to_string(version) + ")");
-  }
-  for (int step = version; step < static_cast<int>(kMigrations.size()); ++step) {
-    Transaction migration(db_);
-    Exec(db_, kMigrations[static_cast<size_t>(step)]);
-    Exec(db_, ("PRAGMA user_version = " + std::to_string(step + 1)).c_str());
-    migration.Commit();
-  }
-}
-
-Store::~Store() { sqlite3_close(db_); }
-
-int Store::SchemaVersion() {
-  Statement version(db_, "PRAGMA user_version");
-  return version.Step() ? static_cast<int>(version.Int(0)) : 0;
-}
-
-void Store::IssueToken(const std::string& token, int64_t nowMs) {
-  std::lock_guard lock(mutex_);
-  Transaction write(db_);
-  Statement expired(db_, "DELETE FROM tokens WHERE issued_ms < ?");
-  expired.Bind(1, nowMs - kTokenLifeMs).Step();
-  Statement insert(db_, "INSERT INTO tokens (token, issued_ms) VALUES (?, ?)");
-  insert.Bind(1, token).Bind(2, nowMs).Step();
-  write.Commit();
-}
-
-std::optional<Token> Store::FindToken(const std::string& token) {
-  std::lock_guard lock(mutex_);
-  Statement find(db_, "SELECT issued_ms, used FROM tokens WHERE token = ?");
-  find.Bind(1, token);
-  if (!find.Step()) return std::nullopt;
-  return Token{find.Int(0), find.Int(1) != 0};
-}
-
-Entered Store::Enter(const std::string& token, Entry& entry) {
-  std::lock_guard lock(mutex_);
-  Transaction write(db_);
-  {
-    Statement same(db_, "SELECT id FROM entries WHERE digest = ?");
-    if (same.BindBlob(1, Digest(entry.recording)).Step()) {
-      entry.id = same.Int(0);
-      return Entered::AlreadyThere;
-    }
-  }
-  Statement spend(db_, "UPDATE tokens SET used = 1 WHERE token = ? AND used = 0");
-  spend.Bind(1, token).Step();
-  if (sqlite3_changes(db_) != 1) return Entered::TokenUsed;
-  Statement insert(db_,
-                   "INSERT INTO entries (name, score, played_ms, entered_at, recording, digest) "
-                   "VALUES (?, ?, ?, ?, ?, ?)");
-  insert.Bind(1, entry.name)
-      .Bind(2, entry.score)
-      .Bind(3, static_cast<int64_t>(entry.playedMs))
-      .Bind(4, entry.enteredAt)
-      .BindBlob(5, entry.recording)
-      .BindBlob(6, Digest(entry.recording))
-      .Step();
-  entry.id = sqlite3_last_insert_rowid(db_);
-  write.Commit();
-  return Entered::Yes;
-}
-
-std::vector<Entry> Store::Top(int count) {
-  std::lock_guard lock(mutex_);
-  Statement top(db_, "SELECT id, name, score, played_ms, entered_at FROM entries ORDER BY score DESC, id LIMIT ?");
-  top.Bind(1, count);
-  std::vector<Entry> entries;
-  while (top.Step())
-    entries.push_back(
-        {top.Int(0), top.Text(1), static_cast<int32_t>(top.Int(2)), static_cast<uint64_t>(top.Int(3)), top.Int(4), {}});
-  return entries;
-}
-
-std::optional<Entry> Store::Find(int64_t id) {
-  std::lock_guard lock(mutex_);
-  Statement find(db_, "SELECT id, name, score, played_ms, entered_at, recording FROM entries WHERE id = ?");
-  find.Bind(1, id);
-  if (!find.Step()) return std::nullopt;
-  return Entry{find.Int(0), find.Text(1), static_cast<int32_t>(find.Int(2)), static_cast<uint64_t>(find.Int(3)),
-               find.Int(4), find.Text(5)};
-}
-
-int64_t Store::Count() {
-  std::lock_guard lock(mutex_);
-  Statement count(db_, "SELECT count(*) FROM entries");
-  return count.Step() ? count.Int(0) : 0;
 }
 
 }  // namespace zumbra::server

@@ -1,15 +1,12 @@
 #pragma once
-// The online table's storage: SQLite in one file (WAL; each write one transaction). The schema's
-// versions are applied in order at start (PRAGMA user_version says which the file has), so a file
-// of an older server is brought up to date and one of a newer server is refused.
+// The online table's storage: SQLite (sqlite_store) or PostgreSQL (postgres_store). The schema's
+// versions are applied in order at start, so a database of an older server is brought up to date
+// and one of a newer server is refused.
 #include <cstdint>
-#include <filesystem>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-struct sqlite3;
 
 namespace zumbra::server {
 
@@ -29,30 +26,32 @@ struct Token {
 
 enum class Entered { Yes, AlreadyThere, TokenUsed };
 
+// The table's storage, whichever database holds it. Each call is one transaction; a store may be
+// shared by the server's threads.
 class Store {
  public:
-  // Opens (or makes) the database file; throws std::runtime_error with the reason.
-  explicit Store(const std::filesystem::path& file);
-  ~Store();
-  Store(const Store&) = delete;
-  Store& operator=(const Store&) = delete;
+  virtual ~Store() = default;
 
   // A token serves for three days, longer than any recording may play (two days); the ones older
   // go as a new one is given.
   static constexpr int64_t kTokenLifeMs = int64_t{3} * 24 * 3600 * 1000;
-  void IssueToken(const std::string& token, int64_t nowMs);
-  std::optional<Token> FindToken(const std::string& token);
+  virtual void IssueToken(const std::string& token, int64_t nowMs) = 0;
+  virtual std::optional<Token> FindToken(const std::string& token) = 0;
   // In one transaction: the token is spent and the entry goes in, or neither. A recording already
   // in the table (the same bytes) is not entered twice: `id` then names the entry it is.
-  Entered Enter(const std::string& token, Entry& entry);
-  std::vector<Entry> Top(int count);  // without their recordings
-  std::optional<Entry> Find(int64_t id);
-  int64_t Count();
-  int SchemaVersion();
-
- private:
-  std::mutex mutex_;  // one connection, one statement at a time
-  sqlite3* db_ = nullptr;
+  virtual Entered Enter(const std::string& token, Entry& entry) = 0;
+  virtual std::vector<Entry> Top(int count) = 0;  // without their recordings
+  virtual std::optional<Entry> Find(int64_t id) = 0;
+  virtual int64_t Count() = 0;
+  virtual int SchemaVersion() = 0;
 };
+
+// SQLite in one file (WAL), for a table on one machine: a path. PostgreSQL, which several servers
+// may share: a connection URI (postgresql://…, postgres://…). Throws std::runtime_error with the
+// reason when the database cannot be opened, or is of a newer server's schema.
+std::unique_ptr<Store> OpenStore(const std::string& database);
+
+// The SHA-256 of a recording, by which the table knows it: the same bytes are the same game.
+std::string RecordingDigest(const std::string& recording);
 
 }  // namespace zumbra::server

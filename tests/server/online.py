@@ -2,10 +2,12 @@
 zumbra3-server of their own on 127.0.0.1 with its SQLite database in a scratch folder, and the
 tally of checks. A test script imports it, calls begin(BUILD_DIR), and ends with finish()."""
 import concurrent.futures
+import glob
 import json
 import os
 import re
 import shutil
+import socket
 import sqlite3
 import subprocess
 import sys
@@ -17,6 +19,7 @@ build = ""
 scratch = ""
 failures = []
 servers = []
+databases = []
 
 
 def begin(build_dir):
@@ -26,6 +29,8 @@ def begin(build_dir):
 
 
 def finish():
+    for database in databases:
+        database.stop()
     for running in servers:
         if running.process.poll() is None:
             running.process.kill()
@@ -71,6 +76,7 @@ class Server:
 
     def __init__(self, *options, db=None):
         self.db = db or os.path.join(scratch, f"online-{len(servers)}.sqlite")
+        self.postgres = next((d for d in databases if d.uri == self.db), None)
         servers.append(self)
         self.process = subprocess.Popen(
             [os.path.join(build, "zumbra3-server"), "--port", "0", "--db", self.db, "--data",
@@ -99,8 +105,11 @@ class Server:
         """A start token, as if given AGE_MS ago: the server's clock is the wall's, so the test ages
         the token in the database instead of waiting out the game's length."""
         token = json.loads(self.call("POST", "/api/token")[1])["token"]
-        with sqlite3.connect(self.db, timeout=10) as db:
-            db.execute("UPDATE tokens SET issued_ms = issued_ms - ? WHERE token = ?", (age_ms, token))
+        if self.postgres:
+            self.postgres.sql(f"UPDATE tokens SET issued_ms = issued_ms - {int(age_ms)} WHERE token = '{token}'")
+        else:
+            with sqlite3.connect(self.db, timeout=10) as db:
+                db.execute("UPDATE tokens SET issued_ms = issued_ms - ? WHERE token = ?", (age_ms, token))
         return token
 
     def submit(self, recording, name, score, token=None):
@@ -113,3 +122,47 @@ class Server:
 
     def top(self):
         return json.loads(self.call("GET", "/api/top")[1])["entries"]
+
+
+class Postgres:
+    """A PostgreSQL of the test's own: its data folder in the scratch folder, on a free port of
+    127.0.0.1, stopped at the end. As root its programs run as the postgres user, as PostgreSQL
+    asks."""
+
+    def __init__(self):
+        binaries = sorted(glob.glob("/usr/lib/postgresql/*/bin"))
+        if not binaries:
+            raise RuntimeError("no PostgreSQL (Debian's postgresql package) on this machine")
+        self.bin = binaries[-1]
+        self.folder = tempfile.mkdtemp(prefix="postgres-", dir=scratch)
+        self.as_user = []
+        if os.geteuid() == 0:
+            os.chmod(scratch, 0o711)
+            shutil.chown(self.folder, "postgres", "postgres")
+            self.as_user = ["runuser", "-u", "postgres", "--"]
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 0))
+            self.port = s.getsockname()[1]
+        data = os.path.join(self.folder, "data")
+        self.run("initdb", "-D", data, "-A", "trust", "-U", "zumbra", "-E", "UTF8", "--no-sync")
+        self.run("pg_ctl", "-D", data, "-l", os.path.join(self.folder, "log"), "-w", "-o",
+                 f"-p {self.port} -k {self.folder} -c listen_addresses=127.0.0.1 -c fsync=off", "start")
+        self.data = data
+        databases.append(self)
+        self.run("createdb", "-h", "127.0.0.1", "-p", str(self.port), "-U", "zumbra", "zumbra")
+        self.uri = f"postgresql://zumbra@127.0.0.1:{self.port}/zumbra"
+
+    def run(self, program, *args):
+        subprocess.run(self.as_user + [os.path.join(self.bin, program), *args], check=True,
+                       capture_output=True, text=True)
+
+    def sql(self, statement):
+        return subprocess.run([os.path.join(self.bin, "psql"), "-h", "127.0.0.1", "-p", str(self.port), "-U", "zumbra",
+                               "-d", "zumbra", "-At", "-c", statement], check=True, capture_output=True,
+                              text=True).stdout.strip()
+
+    def stop(self):
+        if getattr(self, "data", None):
+            subprocess.run(self.as_user + [os.path.join(self.bin, "pg_ctl"), "-D", self.data, "-m", "immediate", "stop"],
+                           capture_output=True)
+            self.data = None

@@ -1,4 +1,4 @@
-#include "server/store.h"
+#include "server/sqlite_store.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -25,7 +25,7 @@ class StoreTest : public testing::Test {
 Entry AnEntry(std::string recording, int32_t score) { return Entry{0, "Игрок", score, 1000, 0, std::move(recording)}; }
 
 TEST_F(StoreTest, ATokenEntersOneGameOnceAndTheSameGameIsNeverEnteredTwice) {
-  Store store(File());
+  SqliteStore store(File());
   store.IssueToken("a", 1);
   store.IssueToken("b", 2);
   Entry first = AnEntry("game one", 10);
@@ -42,7 +42,7 @@ TEST_F(StoreTest, ATokenEntersOneGameOnceAndTheSameGameIsNeverEnteredTwice) {
 }
 
 TEST_F(StoreTest, ATokenServesForThreeDaysOnly) {
-  Store store(File());
+  SqliteStore store(File());
   store.IssueToken("old", 0);
   store.IssueToken("young", Store::kTokenLifeMs - 1);
   store.IssueToken("new", Store::kTokenLifeMs + 1);
@@ -53,14 +53,14 @@ TEST_F(StoreTest, ATokenServesForThreeDaysOnly) {
 
 TEST_F(StoreTest, TheTableIsBestFirstAndOutlivesTheServer) {
   {
-    Store store(File());
+    SqliteStore store(File());
     for (int i = 0; i < 5; ++i) {
       store.IssueToken(std::to_string(i), 0);
       Entry e = AnEntry("game " + std::to_string(i), i * 7 % 5);
       store.Enter(std::to_string(i), e);
     }
   }
-  Store reopened(File());
+  SqliteStore reopened(File());
   std::vector<int32_t> scores;
   for (const Entry& e : reopened.Top(3)) scores.push_back(e.score);
   EXPECT_EQ(scores, (std::vector<int32_t>{4, 3, 2}));
@@ -72,7 +72,7 @@ TEST_F(StoreTest, AFileOfANewerServerIsRefused) {
   ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
   sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr, nullptr);
   sqlite3_close(db);
-  EXPECT_THROW(Store{File()}, std::runtime_error);
+  EXPECT_THROW(SqliteStore{File()}, std::runtime_error);
 }
 
 }  // namespace

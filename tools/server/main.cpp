@@ -4,7 +4,8 @@
 // The online records table: every entry a recorded game that the server replayed and found to end
 // with its score (src/server/api.h lists what it answers). ADDRESS defaults to 127.0.0.1 and PORT
 // to 8080 (0: any free one; the port taken is said on the first line of standard output). FILE is
-// the SQLite database (default zumbra3-online.sqlite here), DIR the game's data folder, which the
+// the SQLite database (default zumbra3-online.sqlite here), or a PostgreSQL connection URI
+// (postgresql://USER@HOST:PORT/DATABASE), which several servers may share; DIR the game's data folder, which the
 // checks replay on (default: data here), --site the browser build's site to serve beside the
 // API. The checks run zumbra3-check (default: the one beside this program), in folders of their
 // own under --scratch (default: the system's temporary folder). --behind-proxy takes a client's
@@ -37,7 +38,7 @@ constexpr const char* kUsage =
 int Main(int argc, char** argv) {
   std::string listen = "127.0.0.1";
   int port = 8080;
-  std::filesystem::path db = "zumbra3-online.sqlite";
+  std::string db = "zumbra3-online.sqlite";
   zumbra::server::ApiSettings settings;
   settings.checker.program = std::filesystem::canonical("/proc/self/exe").parent_path() / "zumbra3-check";
   settings.checker.data = std::filesystem::absolute("data");
@@ -89,13 +90,13 @@ int Main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &ending, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 
-  zumbra::server::Store store(db);
+  const std::unique_ptr<zumbra::server::Store> store = zumbra::server::OpenStore(db);
   httplib::Server http;
   // The checks hold a thread each while they run; the readers of the table keep threads of their own.
   http.new_task_queue = [&settings] {
     return new httplib::ThreadPool(static_cast<size_t>(settings.maxPendingChecks + 16));
   };
-  zumbra::server::Serve(http, store, settings);
+  zumbra::server::Serve(http, *store, settings);
   const int bound = port == 0 ? http.bind_to_any_port(listen) : (http.bind_to_port(listen, port) ? port : -1);
   if (bound < 0) {
     std::cerr << "zumbra3-server: cannot listen on " << listen << ":" << port << "\n";
