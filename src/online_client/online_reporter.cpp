@@ -1,6 +1,7 @@
 #include "online_client/online_reporter.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kTimeoutSeconds = 10;
 constexpr auto kWaitAtEnd = std::chrono::seconds(3);
+constexpr std::array kAgainAfter = {std::chrono::seconds(2), std::chrono::seconds(6)};
 
 std::vector<std::pair<std::string, int32_t>> TableNow() {
   std::vector<std::pair<std::string, int32_t>> table;
@@ -127,9 +129,17 @@ void OnlineReporter::Look() {
     }
     if (token.empty()) return;
     const nlohmann::json submission{{"token", token}, {"name", name}, {"score", score}, {"recording", recording}};
-    const HttpReply reply =
-        HttpPostJson(Address(link.url, "api/submissions"),
-                     submission.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), kTimeoutSeconds);
+    // A send that got no answer goes again, twice, a little later each time (the table enters a
+    // game once, however often it comes); not once the game is ending.
+    const std::string sent = submission.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    HttpReply reply = HttpPostJson(Address(link.url, "api/submissions"), sent, kTimeoutSeconds);
+    for (const auto pause : kAgainAfter) {
+      if (reply.status != 0) break;
+      std::unique_lock lock(link.mutex);
+      if (link.wake.wait_for(lock, pause, [&] { return link.ending; })) break;
+      lock.unlock();
+      reply = HttpPostJson(Address(link.url, "api/submissions"), sent, kTimeoutSeconds);
+    }
     const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
     if (reply.status == 201 || reply.status == 200) {
       LogLine("the online table has the game: " + name + ", " + std::to_string(score));

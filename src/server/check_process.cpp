@@ -61,6 +61,18 @@ struct Pipe {
 
 }  // namespace
 
+void RemoveLeftScratch(const Checker& checker) {
+  std::error_code ec;
+  const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (std::filesystem::directory_iterator it(checker.scratchDir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code old;
+    if (name.starts_with("check-") && name.size() == 12 && it->is_directory(old) &&
+        it->last_write_time(old) < hourAgo && !old)
+      std::filesystem::remove_all(it->path(), old);
+  }
+}
+
 online::Verdict RunCheck(const Checker& checker, const std::string& recording, const online::Claim& claim) {
   ScratchFolder scratch(checker.scratchDir);
   if (scratch.Path().empty()) return Refused("the server could not check it now: no scratch folder");

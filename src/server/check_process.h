@@ -16,6 +16,10 @@ struct Checker {
   std::chrono::seconds wallLimit{60};
 };
 
+// The scratch folders of checks that ended with their server (killed, say), an hour old and more:
+// no check lasts that long, so none of them is a running one, whichever server it was.
+void RemoveLeftScratch(const Checker& checker);
+
 // The checker's verdict; a checker that fails, is killed at its limit or answers nothing readable
 // gives a refusal that says so.
 online::Verdict RunCheck(const Checker& checker, const std::string& recording, const online::Claim& claim);

@@ -4,14 +4,14 @@ clients send GAMES distinct recorded games between them while READERS clients re
 as fast as they are answered; then nothing sent is lost and nothing is entered twice. Prints the
 checks a second for each core checking (the server checks one game a core at once), the reads a second, and the
 99th percentile of a read's latency. GAMES (default 24), SUBMITTERS (6) and READERS (8) from the
-environment. Usage: load.py BUILD_DIR."""
+environment; with POSTGRES=1 the table is in a PostgreSQL the test starts. Usage: load.py BUILD_DIR."""
 import concurrent.futures
 import os
 import sys
 import threading
 import time
 
-from online import Server, begin, check, finish, play_many, read
+from online import Postgres, Server, begin, check, finish, play_many, read
 
 begin(sys.argv[1])
 try:
@@ -19,8 +19,9 @@ try:
     submitters = int(os.environ.get("SUBMITTERS", 6))
     readers = int(os.environ.get("READERS", 8))
     games = play_many([{"seed": 300 + seed, "aim": 30 + seed % 60} for seed in range(count)])
+    database = Postgres().uri if os.environ.get("POSTGRES") else None
     server = Server("--submissions-per-minute", "100000", "--tokens-per-minute", "100000",
-                    "--max-pending-checks", str(submitters))
+                    "--max-pending-checks", str(submitters), db=database)
     recordings = {file: read(file) for file, _, _ in games}
     tokens = [server.token() for _ in games]
 

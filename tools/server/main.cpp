@@ -91,6 +91,7 @@ int Main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
   const std::unique_ptr<zumbra::server::Store> store = zumbra::server::OpenStore(db);
+  zumbra::server::RemoveLeftScratch(settings.checker);
   httplib::Server http;
   // The checks hold a thread each while they run; the readers of the table keep threads of their own.
   http.new_task_queue = [&settings] {
