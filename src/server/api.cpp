@@ -3,12 +3,10 @@
 #include <httplib.h>
 #include <sys/random.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "online/entry_name.h"
+#include "server/check_queue.h"
 #include "server/rate_limit.h"
 #include "server/records_page.h"
 
@@ -19,11 +17,6 @@ using nlohmann::json;
 
 constexpr int kTopCount = 100;
 constexpr size_t kMaxBodyBytes = online::kMaxRecordingBytes + 4096;  // the recording and its claim
-
-int64_t NowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 std::string NewToken() {
   unsigned char bytes[16];
@@ -46,38 +39,6 @@ json EntryJson(const Entry& e) {
   return {{"id", e.id}, {"name", e.name}, {"score", e.score}, {"playedMs", e.playedMs}, {"enteredAt", e.enteredAt}};
 }
 
-// The checks waiting and running: at most so many of each, and no more waiting past the bound.
-class CheckGate {
- public:
-  CheckGate(int maxPending, int maxRunning) : maxPending_(maxPending), maxRunning_(maxRunning) {}
-  bool Enter() {
-    std::unique_lock lock(mutex_);
-    if (pending_ >= maxPending_) return false;
-    ++pending_;
-    free_.wait(lock, [this] { return running_ < maxRunning_; });
-    ++running_;
-    return true;
-  }
-  void Leave() {
-    {
-      std::lock_guard lock(mutex_);
-      --running_;
-      --pending_;
-    }
-    free_.notify_one();
-  }
-  int Pending() {
-    std::lock_guard lock(mutex_);
-    return pending_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable free_;
-  int pending_ = 0, running_ = 0;
-  const int maxPending_, maxRunning_;
-};
-
 struct Server {
   Server(Store& s, const ApiSettings& a) : store(s), settings(a) {}
   Store& store;
@@ -85,7 +46,7 @@ struct Server {
   RateLimit submissions{settings.submissionsPerMinute, settings.submissionBurst};
   RateLimit tokens{settings.tokensPerMinute, settings.tokenBurst};
   RateLimit checkTime{settings.checkSecondsPerMinute, settings.checkSecondsPerMinute};
-  CheckGate gate{settings.maxPendingChecks, settings.maxRunningChecks};
+  CheckQueue checks{store, settings.checker, settings.maxRunningChecks};
 
   std::string Address(const httplib::Request& req) const {
     if (settings.trustForwardedFor && req.has_header("X-Forwarded-For")) {
@@ -123,29 +84,13 @@ struct Server {
     if (!issued) return Refuse(res, 403, "the token is not one this server gave");
     if (issued->used) return Refuse(res, 409, "the token has been used already");
 
-    if (!gate.Enter()) return Refuse(res, 503, "too many games are waiting to be checked: send it again later");
-    const auto began = std::chrono::steady_clock::now();
-    online::Verdict verdict;
-    try {
-      verdict = RunCheck(settings.checker, recording, claim);
-    } catch (...) {
-      gate.Leave();
-      throw;
-    }
-    gate.Leave();
-    checkTime.Spend(address, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
-    if (!verdict.accepted) return Refuse(res, 422, verdict.reason);
-    // The game's own time passed in real time too, after its token was given.
-    const int64_t now = NowMs();
-    if (now - issued->issuedAtMs < static_cast<int64_t>(verdict.playedMs))
-      return Refuse(res, 422, "the game lasted longer than the time since its token was given");
-
-    Entry entry{0, verdict.name, verdict.score, verdict.playedMs, now / 1000, recording};
-    switch (store.Enter(token, entry)) {
-      case Entered::Yes: return Reply(res, 201, EntryJson(entry));
-      case Entered::AlreadyThere: return Reply(res, 200, {{"id", entry.id}, {"already", true}});
-      case Entered::TokenUsed: return Refuse(res, 409, "the token has been used already");
-    }
+    if (store.ChecksWaiting() >= settings.maxPendingChecks)
+      return Refuse(res, 503, "too many games are waiting to be checked: send it again later");
+    const std::optional<CheckAnswer> answer = checks.Check({0, token, claim.name, claim.score, recording});
+    if (!answer) return Refuse(res, 503, "the check has not ended in time: send the game again later");
+    checkTime.Spend(address, static_cast<double>(answer->checkMs) / 1000.0);
+    res.status = answer->status;
+    res.set_content(answer->body, "application/json; charset=utf-8");
   }
 
   void Top(httplib::Response& res) {
@@ -185,7 +130,7 @@ void Serve(httplib::Server& http, Store& store, const ApiSettings& settings) {
           {{"ok", true},
            {"entries", server->store.Count()},
            {"schema", server->store.SchemaVersion()},
-           {"pendingChecks", server->gate.Pending()}});
+           {"pendingChecks", server->store.ChecksWaiting()}});
   });
   http.Get("/records", [server](const httplib::Request&, httplib::Response& res) {
     res.set_content(RecordsPage(server->store.Top(kTopCount)), "text/html; charset=utf-8");

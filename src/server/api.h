@@ -28,8 +28,8 @@ struct ApiSettings {
   double tokensPerMinute = 30, tokenBurst = 30;
   double checkSecondsPerMinute = 120;  // the checking time one address may take
   int maxPendingChecks = 16;           // waiting and running: past it, "try again"
-  int maxRunningChecks = 2;
-  bool trustForwardedFor = false;  // behind a proxy that sets X-Forwarded-For
+  int maxRunningChecks = 2;            // this server's checkers (0: it leaves the checks to others)
+  bool trustForwardedFor = false;      // behind a proxy that sets X-Forwarded-For
 };
 
 // The server's routes on `http`; `store` and the settings outlive it.

@@ -8,13 +8,17 @@ namespace zumbra::server {
 namespace {
 
 // The schema, one step a version, as in SQLite's; a new version is a new step at the end.
-constexpr std::array<const char*, 2> kMigrations = {
+constexpr std::array<const char*, 3> kMigrations = {
     R"(CREATE TABLE tokens (token TEXT PRIMARY KEY, issued_ms BIGINT NOT NULL, used BOOLEAN NOT NULL DEFAULT FALSE);
        CREATE TABLE entries (id BIGSERIAL PRIMARY KEY, name TEXT NOT NULL, score INTEGER NOT NULL,
                              played_ms BIGINT NOT NULL, entered_at BIGINT NOT NULL,
                              recording BYTEA NOT NULL, digest BYTEA NOT NULL UNIQUE);
        CREATE INDEX entries_by_score ON entries (score DESC, id);)",
     "CREATE INDEX tokens_by_age ON tokens (issued_ms);",
+    R"(CREATE TABLE checks (id BIGSERIAL PRIMARY KEY, token TEXT NOT NULL, name TEXT NOT NULL, score INTEGER NOT NULL,
+                            recording BYTEA NOT NULL, queued_ms BIGINT NOT NULL, taken_ms BIGINT,
+                            answer_status INTEGER, answer TEXT, check_ms BIGINT);
+       CREATE INDEX checks_by_answer ON checks (answer_status, id);)",
 };
 
 constexpr int64_t kMigrationLock = 0x7a756d627261;  // "zumbra": the servers' lock while they migrate
@@ -130,6 +134,61 @@ int64_t PostgresStore::Count() {
   std::lock_guard lock(mutex_);
   pqxx::read_transaction read(*db_);
   return read.exec1("SELECT count(*) FROM entries")[0].as<int64_t>();
+}
+
+int64_t PostgresStore::QueueCheck(const QueuedCheck& check, int64_t nowMs) {
+  std::lock_guard lock(mutex_);
+  pqxx::work write(*db_);
+  write.exec_params("DELETE FROM checks WHERE queued_ms < $1", nowMs - kForgetChecksAfterMs);
+  const int64_t id = write
+                         .exec_params1(
+                             "INSERT INTO checks (token, name, score, recording, queued_ms) "
+                             "VALUES ($1, $2, $3, $4, $5) RETURNING id",
+                             check.token, check.name, check.score, pqxx::binarystring(check.recording), nowMs)[0]
+                         .as<int64_t>();
+  write.commit();
+  return id;
+}
+
+// The oldest check no server holds, taken by this one: the others pass over it (SKIP LOCKED) to the
+// next, so that each server takes its own at once.
+std::optional<QueuedCheck> PostgresStore::TakeCheck(int64_t nowMs, int64_t takenBeforeMs) {
+  std::lock_guard lock(mutex_);
+  pqxx::work write(*db_);
+  const pqxx::result taken = write.exec_params(
+      "UPDATE checks SET taken_ms = $1 WHERE id = (SELECT id FROM checks WHERE answer_status IS NULL AND "
+      "(taken_ms IS NULL OR taken_ms < $2) ORDER BY id FOR UPDATE SKIP LOCKED LIMIT 1) "
+      "RETURNING id, token, name, score, recording",
+      nowMs, takenBeforeMs);
+  write.commit();
+  if (taken.empty()) return std::nullopt;
+  const pqxx::row& row = taken[0];
+  return QueuedCheck{row[0].as<int64_t>(), row[1].as<std::string>(), row[2].as<std::string>(), row[3].as<int32_t>(),
+                     Bytes(row[4])};
+}
+
+void PostgresStore::AnswerCheck(int64_t id, const CheckAnswer& answer) {
+  std::lock_guard lock(mutex_);
+  pqxx::work write(*db_);
+  write.exec_params("UPDATE checks SET answer_status = $1, answer = $2, check_ms = $3 WHERE id = $4", answer.status,
+                    answer.body, answer.checkMs, id);
+  write.commit();
+}
+
+std::optional<CheckAnswer> PostgresStore::TakeAnswer(int64_t id) {
+  std::lock_guard lock(mutex_);
+  pqxx::work write(*db_);
+  const pqxx::result found = write.exec_params(
+      "DELETE FROM checks WHERE id = $1 AND answer_status IS NOT NULL RETURNING answer_status, answer, check_ms", id);
+  write.commit();
+  if (found.empty()) return std::nullopt;
+  return CheckAnswer{found[0][0].as<int>(), found[0][1].as<std::string>(), found[0][2].as<int64_t>()};
+}
+
+int64_t PostgresStore::ChecksWaiting() {
+  std::lock_guard lock(mutex_);
+  pqxx::read_transaction read(*db_);
+  return read.exec1("SELECT count(*) FROM checks WHERE answer_status IS NULL")[0].as<int64_t>();
 }
 
 }  // namespace zumbra::server

@@ -26,6 +26,11 @@ class PostgresStore : public Store {
   std::optional<Entry> Find(int64_t id) override;
   int64_t Count() override;
   int SchemaVersion() override;
+  int64_t QueueCheck(const QueuedCheck& check, int64_t nowMs) override;
+  std::optional<QueuedCheck> TakeCheck(int64_t nowMs, int64_t takenBeforeMs) override;
+  void AnswerCheck(int64_t id, const CheckAnswer& answer) override;
+  std::optional<CheckAnswer> TakeAnswer(int64_t id) override;
+  int64_t ChecksWaiting() override;
 
  private:
   std::mutex mutex_;  // one connection, one transaction at a time

@@ -9,7 +9,7 @@ namespace zumbra::server {
 namespace {
 
 // The schema, one step a version; a new version is a new step at the end, never an edit.
-constexpr std::array<const char*, 2> kMigrations = {
+constexpr std::array<const char*, 3> kMigrations = {
     R"(CREATE TABLE tokens (token TEXT PRIMARY KEY, issued_ms INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0);
        CREATE TABLE entries (id INTEGER PRIMARY KEY, name TEXT NOT NULL, score INTEGER NOT NULL,
                              played_ms INTEGER NOT NULL, entered_at INTEGER NOT NULL,
@@ -17,6 +17,11 @@ constexpr std::array<const char*, 2> kMigrations = {
        CREATE INDEX entries_by_score ON entries (score DESC, id);)",
     // Tokens are kept for a while only (Store::kTokenLifeMs): found by their age.
     "CREATE INDEX tokens_by_age ON tokens (issued_ms);",
+    // The checks waiting and under way (Store::QueueCheck).
+    R"(CREATE TABLE checks (id INTEGER PRIMARY KEY, token TEXT NOT NULL, name TEXT NOT NULL, score INTEGER NOT NULL,
+                            recording BLOB NOT NULL, queued_ms INTEGER NOT NULL, taken_ms INTEGER,
+                            answer_status INTEGER, answer TEXT, check_ms INTEGER);
+       CREATE INDEX checks_by_answer ON checks (answer_status, id);)",
 };
 
 class Statement {
@@ -194,6 +199,61 @@ std::optional<Entry> SqliteStore::Find(int64_t id) {
 int64_t SqliteStore::Count() {
   std::lock_guard lock(mutex_);
   Statement count(db_, "SELECT count(*) FROM entries");
+  return count.Step() ? count.Int(0) : 0;
+}
+
+int64_t SqliteStore::QueueCheck(const QueuedCheck& check, int64_t nowMs) {
+  std::lock_guard lock(mutex_);
+  Transaction write(db_);
+  Statement old(db_, "DELETE FROM checks WHERE queued_ms < ?");
+  old.Bind(1, nowMs - kForgetChecksAfterMs).Step();
+  Statement insert(db_, "INSERT INTO checks (token, name, score, recording, queued_ms) VALUES (?, ?, ?, ?, ?)");
+  insert.Bind(1, check.token)
+      .Bind(2, check.name)
+      .Bind(3, check.score)
+      .BindBlob(4, check.recording)
+      .Bind(5, nowMs)
+      .Step();
+  const int64_t id = sqlite3_last_insert_rowid(db_);
+  write.Commit();
+  return id;
+}
+
+std::optional<QueuedCheck> SqliteStore::TakeCheck(int64_t nowMs, int64_t takenBeforeMs) {
+  std::lock_guard lock(mutex_);
+  Transaction write(db_);
+  Statement next(db_,
+                 "SELECT id, token, name, score, recording FROM checks WHERE answer_status IS NULL AND "
+                 "(taken_ms IS NULL OR taken_ms < ?) ORDER BY id LIMIT 1");
+  if (!next.Bind(1, takenBeforeMs).Step()) return std::nullopt;
+  QueuedCheck check{next.Int(0), next.Text(1), next.Text(2), static_cast<int32_t>(next.Int(3)), next.Text(4)};
+  Statement take(db_, "UPDATE checks SET taken_ms = ? WHERE id = ?");
+  take.Bind(1, nowMs).Bind(2, check.id).Step();
+  write.Commit();
+  return check;
+}
+
+void SqliteStore::AnswerCheck(int64_t id, const CheckAnswer& answer) {
+  std::lock_guard lock(mutex_);
+  Statement answered(db_, "UPDATE checks SET answer_status = ?, answer = ?, check_ms = ? WHERE id = ?");
+  answered.Bind(1, answer.status).Bind(2, answer.body).Bind(3, answer.checkMs).Bind(4, id).Step();
+}
+
+std::optional<CheckAnswer> SqliteStore::TakeAnswer(int64_t id) {
+  std::lock_guard lock(mutex_);
+  Transaction write(db_);
+  Statement find(db_, "SELECT answer_status, answer, check_ms FROM checks WHERE id = ? AND answer_status IS NOT NULL");
+  if (!find.Bind(1, id).Step()) return std::nullopt;
+  CheckAnswer answer{static_cast<int>(find.Int(0)), find.Text(1), find.Int(2)};
+  Statement forget(db_, "DELETE FROM checks WHERE id = ?");
+  forget.Bind(1, id).Step();
+  write.Commit();
+  return answer;
+}
+
+int64_t SqliteStore::ChecksWaiting() {
+  std::lock_guard lock(mutex_);
+  Statement count(db_, "SELECT count(*) FROM checks WHERE answer_status IS NULL");
   return count.Step() ? count.Int(0) : 0;
 }
 

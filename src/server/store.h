@@ -26,6 +26,22 @@ struct Token {
 
 enum class Entered { Yes, AlreadyThere, TokenUsed };
 
+// A submitted game waiting for its check, which any server sharing the database may take.
+struct QueuedCheck {
+  int64_t id = 0;
+  std::string token;
+  std::string name;
+  int32_t score = 0;
+  std::string recording;
+};
+
+// What the server that checked it answers the submission.
+struct CheckAnswer {
+  int status = 0;
+  std::string body;
+  int64_t checkMs = 0;  // how long the check took
+};
+
 // The table's storage, whichever database holds it. Each call is one transaction; a store may be
 // shared by the server's threads.
 class Store {
@@ -44,6 +60,17 @@ class Store {
   virtual std::optional<Entry> Find(int64_t id) = 0;
   virtual int64_t Count() = 0;
   virtual int SchemaVersion() = 0;
+
+  // The checks waiting and under way. A check is queued (and the ones queued ten minutes ago and
+  // more, answered or abandoned, forgotten), taken by one server (or again, once taken before
+  // `takenBeforeMs` and still not answered: its server went), answered, and its answer taken by
+  // the one that queued it, which forgets it.
+  static constexpr int64_t kForgetChecksAfterMs = int64_t{10} * 60 * 1000;
+  virtual int64_t QueueCheck(const QueuedCheck& check, int64_t nowMs) = 0;
+  virtual std::optional<QueuedCheck> TakeCheck(int64_t nowMs, int64_t takenBeforeMs) = 0;
+  virtual void AnswerCheck(int64_t id, const CheckAnswer& answer) = 0;
+  virtual std::optional<CheckAnswer> TakeAnswer(int64_t id) = 0;
+  virtual int64_t ChecksWaiting() = 0;  // not answered yet
 };
 
 // SQLite in one file (WAL), for a table on one machine: a path. PostgreSQL, which several servers

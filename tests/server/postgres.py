@@ -4,8 +4,10 @@ the test's own (its data folder in a scratch folder, a free port of 127.0.0.1, s
 both servers started at once on the new database (the schema made once); real recorded games sent
 to either, all accepted with their scores; the same game sent to both at once entered once; a
 token given by one spent at the other, and not again; tampered games refused; both give the same
-table; one killed during a burst of submissions and started again: every game answered as entered
-is there, the rest can be sent again. Usage: postgres.py BUILD_DIR."""
+table; a game sent to a server that checks nothing checked by the other; one killed during a
+submission and started again: every game answered as entered is there, the rest can be sent
+again; a check left held by a server that went taken again and its game entered.
+Usage: postgres.py BUILD_DIR."""
 import concurrent.futures
 import sys
 import time
@@ -21,7 +23,7 @@ try:
     options = ("--submissions-per-minute", "1000", "--tokens-per-minute", "1000")
     with concurrent.futures.ThreadPoolExecutor(2) as pool:
         a, b = pool.map(lambda _: Server(*options, db=postgres.uri), range(2))
-    check("both servers made the schema once", postgres.sql("SELECT version FROM schema_version") == "2")
+    check("both servers made the schema once", postgres.sql("SELECT version FROM schema_version") == "3")
 
     def send(server, game, name="Игрок", token=None):
         file, points, _ = game
@@ -53,9 +55,15 @@ try:
     check("a game with the cheat code typed is refused", status == 422 and "cheat" in body["error"], body)
     check("both servers give the same table of ten", a.top() == b.top() and len(a.top()) == 10)
 
+    # A server that checks nothing itself: its games are checked by the other, through the database.
+    c = Server(*options, "--checkers", "0", db=postgres.uri)
+    status, body = send(c, games[11])
+    check("a game sent to a server that checks nothing is checked by another", status == 201, f"{status} {body}")
+    c.stop()
+
     # One server killed while it checks and writes; the other goes on.
     entered = {e["id"] for e in a.top()}
-    pending = [games[10], games[11]]
+    pending = [games[10]]
     with concurrent.futures.ThreadPoolExecutor(2) as pool:
         sent = [pool.submit(send, a, game) for game in pending]
         time.sleep(0.3)
@@ -69,7 +77,21 @@ try:
     top = a.top()
     check("every game in the table once, none lost", len(top) == 12 and len({e["id"] for e in top}) == 12 and
           entered <= {e["id"] for e in top}, top)
-    a.stop()
+    # A check a server took and never answered (it went): once held twice as long as a check may
+    # last, a server takes it again, and the game is entered though nobody waits for it.
     b.stop()
+    file, points, _ = play(710, aim=80, name="Забытый")
+    token = a.token()
+    held = read(file)
+    postgres.sql("INSERT INTO checks (token, name, score, recording, queued_ms, taken_ms) VALUES "
+                 f"('{token}', 'Забытый', {points}, convert_to($REC${held}$REC$, 'UTF8'), "
+                 "(extract(epoch from now()) * 1000)::bigint - 3600000, (extract(epoch from now()) * 1000)::bigint - 3600000)")
+    for _ in range(100):
+        if any(e["name"] == "Забытый" for e in a.top()):
+            break
+        time.sleep(0.1)
+    check("a check left held by a server that went is taken again, and its game entered",
+          [e["score"] for e in a.top() if e["name"] == "Забытый"] == [points])
+    a.stop()
 finally:
     finish()

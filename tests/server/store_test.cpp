@@ -64,7 +64,7 @@ TEST_F(StoreTest, TheTableIsBestFirstAndOutlivesTheServer) {
   std::vector<int32_t> scores;
   for (const Entry& e : reopened.Top(3)) scores.push_back(e.score);
   EXPECT_EQ(scores, (std::vector<int32_t>{4, 3, 2}));
-  EXPECT_EQ(reopened.SchemaVersion(), 2);
+  EXPECT_EQ(reopened.SchemaVersion(), 3);
 }
 
 TEST_F(StoreTest, AFileOfANewerServerIsRefused) {

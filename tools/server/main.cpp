@@ -1,6 +1,7 @@
 // zumbra3-server [--listen ADDRESS] [--port PORT] [--db FILE] [--data DIR] [--site DIR]
 //                [--scratch DIR] [--checker PROGRAM] [--behind-proxy]
 //                [--submissions-per-minute N] [--tokens-per-minute N] [--max-pending-checks N]
+//                [--checkers N] [--check-seconds N]
 // The online records table: every entry a recorded game that the server replayed and found to end
 // with its score (src/server/api.h lists what it answers). ADDRESS defaults to 127.0.0.1 and PORT
 // to 8080 (0: any free one; the port taken is said on the first line of standard output). FILE is
@@ -11,7 +12,9 @@
 // own under --scratch (default: the system's temporary folder). --behind-proxy takes a client's
 // address from X-Forwarded-For, as a reverse proxy on the same host sets it. One address may submit
 // N games a minute (default 6; as many at once) and begin 30; at most 16 games wait for their check
-// or are being checked, as many at once as the machine has cores.
+// or are being checked. The checks are queued in the database, where any server on it may take
+// them: this one runs --checkers at once (default: one a core it may run on; 0: it takes none), each
+// stopped after --check-seconds (default 60) and taken again by another once held twice as long.
 #include <httplib.h>
 #include <pthread.h>
 #include <sched.h>
@@ -33,13 +36,15 @@ namespace {
 constexpr const char* kUsage =
     "usage: zumbra3-server [--listen ADDRESS] [--port PORT] [--db FILE] [--data DIR] [--site DIR]\n"
     "                      [--scratch DIR] [--checker PROGRAM] [--behind-proxy]\n"
-    "                      [--submissions-per-minute N] [--tokens-per-minute N] [--max-pending-checks N]\n";
+    "                      [--submissions-per-minute N] [--tokens-per-minute N] [--max-pending-checks N]\n"
+    "                      [--checkers N] [--check-seconds N]\n";
 
 int Main(int argc, char** argv) {
   std::string listen = "127.0.0.1";
   int port = 8080;
   std::string db = "zumbra3-online.sqlite";
   zumbra::server::ApiSettings settings;
+  int checkers = -1;  // one a core
   settings.checker.program = std::filesystem::canonical("/proc/self/exe").parent_path() / "zumbra3-check";
   settings.checker.data = std::filesystem::absolute("data");
   settings.checker.scratchDir = std::filesystem::temp_directory_path();
@@ -66,6 +71,10 @@ int Main(int argc, char** argv) {
       settings.tokensPerMinute = settings.tokenBurst = std::stod(argv[++i]);
     } else if (option == "--max-pending-checks" && valued) {
       settings.maxPendingChecks = std::max(1, std::stoi(argv[++i]));
+    } else if (option == "--checkers" && valued) {
+      checkers = std::max(0, std::stoi(argv[++i]));
+    } else if (option == "--check-seconds" && valued) {
+      settings.checker.wallLimit = std::chrono::seconds(std::max(1, std::stoi(argv[++i])));
     } else if (option == "--behind-proxy") {
       settings.trustForwardedFor = true;
     } else {
@@ -79,7 +88,9 @@ int Main(int argc, char** argv) {
   }
   // One check at a time for each core this server may run on.
   cpu_set_t cores;
-  settings.maxRunningChecks = sched_getaffinity(0, sizeof cores, &cores) == 0 ? std::max(1, CPU_COUNT(&cores)) : 1;
+  settings.maxRunningChecks = checkers >= 0                                     ? checkers
+                              : sched_getaffinity(0, sizeof cores, &cores) == 0 ? std::max(1, CPU_COUNT(&cores))
+                                                                                : 1;
 
   // SIGTERM and SIGINT end the server: a thread of its own waits for them (every other thread
   // starts with them blocked), and stops the listening; a check under way is answered first.
