@@ -1,5 +1,6 @@
 #include "server/check_queue.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace zumbra::server {
@@ -78,16 +79,24 @@ void CheckQueue::Work() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     lock.unlock();
-    const int64_t now = NowMs();
-    std::optional<QueuedCheck> check = store_.TakeCheck(now, now - heldTooLongMs);
-    if (check) {
-      const auto began = std::chrono::steady_clock::now();
-      const online::Verdict verdict = RunCheck(checker_, check->recording, {check->name, check->score});
-      CheckAnswer answer = Decide(store_, *check, verdict);
-      answer.checkMs =
-          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count();
-      store_.AnswerCheck(check->id, answer);
-      answered_.notify_all();
+    std::optional<QueuedCheck> check;
+    try {
+      const int64_t now = NowMs();
+      check = store_.TakeCheck(now, now - heldTooLongMs);
+      if (check) {
+        const auto began = std::chrono::steady_clock::now();
+        const online::Verdict verdict = RunCheck(checker_, check->recording, {check->name, check->score});
+        CheckAnswer answer = Decide(store_, *check, verdict);
+        answer.checkMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count();
+        store_.AnswerCheck(check->id, answer);
+        answered_.notify_all();
+      }
+    } catch (const std::exception& e) {
+      // The database failed this once (a lost connection, a full disk): the check stays held and
+      // is taken again later, here or elsewhere; the checker goes on after a pause.
+      std::fprintf(stderr, "zumbra3-server: a check failed: %s\n", e.what());
+      check.reset();
     }
     lock.lock();
     // With nothing to take, a look again a moment later: another server may queue one.
