@@ -5,9 +5,16 @@
 #include <cstdint>
 #include <functional>
 
+#include "loop/game_state.h"
 #include "toolkit/image_list.h"
 
 namespace zumbra {
+
+// Whether the current screen going from `from` to `to` begins a game: play coming after anything
+// but play itself and the quit question (whose "no" goes back to the game under way).
+constexpr bool BeginsAGame(uint8_t from, uint8_t to) {
+  return to == ScreenPlay && from != ScreenPlay && from != ScreenQuitAsk;
+}
 
 // Asks for screen s; the fade step carries it out. The pointer is parked off the surface until
 // the mouse moves again.

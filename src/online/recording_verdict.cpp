@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "loop/game_state.h"
+#include "loop/screen_flow.h"
 #include "online/entry_name.h"
 #include "script/play_script.h"
 #include "script/script_check.h"
@@ -32,12 +33,6 @@ std::vector<Result> NewResults(std::vector<Result> before, std::vector<Result> a
   return added;
 }
 
-Verdict Refused(std::string reason) {
-  Verdict verdict;
-  verdict.reason = std::move(reason);
-  return verdict;
-}
-
 // The first line of what the replay said: the line at fault, or the first state that differs.
 std::string FirstLine(const std::string& said) {
   const std::string line = said.substr(0, said.find('\n'));
@@ -45,6 +40,12 @@ std::string FirstLine(const std::string& said) {
 }
 
 }  // namespace
+
+Verdict Refused(std::string reason) {
+  Verdict verdict;
+  verdict.reason = std::move(reason);
+  return verdict;
+}
 
 Verdict JudgeRecording(const std::string& recording, const Claim& claim) {
   if (recording.size() > kMaxRecordingBytes) return Refused("the recording is larger than 4 MB");
@@ -70,7 +71,7 @@ Verdict JudgeRecording(const std::string& recording, const Claim& claim) {
   uint8_t previous = ScreenMenu;
   const script::Watcher watcher{[&](const Surface16&, uint32_t clockMs) {
     const uint8_t screen = Game.CurScreen;
-    if (screen == ScreenPlay && previous != ScreenPlay && previous != ScreenQuitAsk) {
+    if (BeginsAGame(previous, screen)) {
       if (judged && !tableAfter) tableAfter = FinalTable();
       current = Played{.startMs = clockMs, .tableBefore = FinalTable()};
     }

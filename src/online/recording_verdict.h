@@ -25,6 +25,9 @@ struct Verdict {
   uint64_t playedMs = 0;  // the game's own time, from its first frame of play to its end
 };
 
+// A verdict that refuses, for this reason.
+Verdict Refused(std::string reason);
+
 // The bound of a submitted recording: a game of the 55 minutes a recording may play at most
 // records into about 2.4 MB.
 inline constexpr size_t kMaxRecordingBytes = size_t{4} << 20;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "loop/game_state.h"
+#include "loop/screen_flow.h"
 #include "platform/http_post.h"
 #include "platform/log.h"
 #include "script/names.h"
@@ -86,7 +87,7 @@ OnlineReporter::~OnlineReporter() {
 
 void OnlineReporter::Look() {
   const uint8_t screen = Game.CurScreen;
-  if (screen == ScreenPlay && screen_ != ScreenPlay && screen_ != ScreenQuitAsk) {
+  if (BeginsAGame(screen_, screen)) {
     // A game begins: its start token is asked for now.
     inGame_ = true;
     tableAtStart_ = TableNow();

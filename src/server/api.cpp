@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "online/entry_name.h"
+#include "server/answers.h"
 #include "server/check_queue.h"
 #include "server/rate_limit.h"
 #include "server/records_page.h"
@@ -28,16 +29,14 @@ std::string NewToken() {
   return token;
 }
 
-void Reply(httplib::Response& res, int status, const json& body) {
-  res.status = status;
-  res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json; charset=utf-8");
+void Send(httplib::Response& res, const CheckAnswer& answer) {
+  res.status = answer.status;
+  res.set_content(answer.body, "application/json; charset=utf-8");
 }
 
-void Refuse(httplib::Response& res, int status, const std::string& reason) { Reply(res, status, {{"error", reason}}); }
+void Reply(httplib::Response& res, int status, const json& body) { Send(res, JsonAnswer(status, body)); }
 
-json EntryJson(const Entry& e) {
-  return {{"id", e.id}, {"name", e.name}, {"score", e.score}, {"playedMs", e.playedMs}, {"enteredAt", e.enteredAt}};
-}
+void Refuse(httplib::Response& res, int status, const std::string& reason) { Send(res, ErrorAnswer(status, reason)); }
 
 struct Server {
   Server(Store& s, const ApiSettings& a) : store(s), settings(a) {}
@@ -89,8 +88,7 @@ struct Server {
     const std::optional<CheckAnswer> answer = checks.Check({0, token, claim.name, claim.score, recording});
     if (!answer) return Refuse(res, 503, "the check has not ended in time: send the game again later");
     checkTime.Spend(address, static_cast<double>(answer->checkMs) / 1000.0);
-    res.status = answer->status;
-    res.set_content(answer->body, "application/json; charset=utf-8");
+    Send(res, *answer);
   }
 
   void Top(httplib::Response& res) {

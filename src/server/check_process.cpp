@@ -18,12 +18,6 @@ extern char** environ;
 namespace zumbra::server {
 namespace {
 
-online::Verdict Refused(std::string reason) {
-  online::Verdict verdict;
-  verdict.reason = std::move(reason);
-  return verdict;
-}
-
 // A folder of its own for one check, removed with it.
 class ScratchFolder {
  public:
@@ -75,9 +69,9 @@ void RemoveLeftScratch(const Checker& checker) {
 
 online::Verdict RunCheck(const Checker& checker, const std::string& recording, const online::Claim& claim) {
   ScratchFolder scratch(checker.scratchDir);
-  if (scratch.Path().empty()) return Refused("the server could not check it now: no scratch folder");
+  if (scratch.Path().empty()) return online::Refused("the server could not check it now: no scratch folder");
   Pipe in, out;
-  if (in.read < 0 || out.read < 0) return Refused("the server could not check it now: no pipe");
+  if (in.read < 0 || out.read < 0) return online::Refused("the server could not check it now: no pipe");
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -100,7 +94,7 @@ online::Verdict RunCheck(const Checker& checker, const std::string& recording, c
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, checker.program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return Refused("the server could not check it now: the checker does not start");
+  if (spawned != 0) return online::Refused("the server could not check it now: the checker does not start");
   Pipe::Close(in.read);
   Pipe::Close(out.write);
 
@@ -139,14 +133,14 @@ online::Verdict RunCheck(const Checker& checker, const std::string& recording, c
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (timedOut) return Refused("the check took longer than the server allows");
+  if (timedOut) return online::Refused("the check took longer than the server allows");
   if (WIFSIGNALED(status)) {
-    return Refused(WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL
-                       ? "the check took more time than the server allows"
-                       : "the check failed (signal " + std::to_string(WTERMSIG(status)) + ")");
+    return online::Refused(WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL
+                               ? "the check took more time than the server allows"
+                               : "the check failed (signal " + std::to_string(WTERMSIG(status)) + ")");
   }
   const nlohmann::json verdict = nlohmann::json::parse(answer, nullptr, false);
-  if (!verdict.is_object() || !verdict.contains("accepted")) return Refused("the check failed");
+  if (!verdict.is_object() || !verdict.contains("accepted")) return online::Refused("the check failed");
   online::Verdict result;
   result.accepted = verdict.value("accepted", false);
   result.reason = verdict.value("reason", "");

@@ -1,43 +1,31 @@
 #include "server/check_queue.h"
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
+
+#include "server/answers.h"
 
 namespace zumbra::server {
 namespace {
 
-using nlohmann::json;
-
 // How often a waiting server looks again at what another server may have done meanwhile.
 constexpr auto kLookAgain = std::chrono::milliseconds(100);
 
-CheckAnswer Answer(int status, const json& body) {
-  return {status, body.dump(-1, ' ', false, json::error_handler_t::replace), 0};
-}
-
-CheckAnswer Refusal(int status, const std::string& reason) { return Answer(status, {{"error", reason}}); }
-
 // What the submission is answered once its game has been replayed.
 CheckAnswer Decide(Store& store, const QueuedCheck& check, const online::Verdict& verdict) {
-  if (!verdict.accepted) return Refusal(422, verdict.reason);
+  if (!verdict.accepted) return ErrorAnswer(422, verdict.reason);
   const std::optional<Token> issued = store.FindToken(check.token);
-  if (!issued) return Refusal(403, "the token is not one this server gave");
+  if (!issued) return ErrorAnswer(403, "the token is not one this server gave");
   // The game's own time passed in real time too, after its token was given.
   const int64_t now = NowMs();
   if (now - issued->issuedAtMs < static_cast<int64_t>(verdict.playedMs))
-    return Refusal(422, "the game lasted longer than the time since its token was given");
+    return ErrorAnswer(422, "the game lasted longer than the time since its token was given");
   Entry entry{0, verdict.name, verdict.score, verdict.playedMs, now / 1000, check.recording};
   switch (store.Enter(check.token, entry)) {
-    case Entered::Yes:
-      return Answer(201, {{"id", entry.id},
-                          {"name", entry.name},
-                          {"score", entry.score},
-                          {"playedMs", entry.playedMs},
-                          {"enteredAt", entry.enteredAt}});
-    case Entered::AlreadyThere: return Answer(200, {{"id", entry.id}, {"already", true}});
+    case Entered::Yes: return JsonAnswer(201, EntryJson(entry));
+    case Entered::AlreadyThere: return JsonAnswer(200, {{"id", entry.id}, {"already", true}});
     case Entered::TokenUsed: break;
   }
-  return Refusal(409, "the token has been used already");
+  return ErrorAnswer(409, "the token has been used already");
 }
 
 }  // namespace

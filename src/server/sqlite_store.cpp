@@ -52,7 +52,6 @@ class Statement {
     if (rc == SQLITE_DONE) return false;
     throw std::runtime_error(sqlite3_errmsg(db_));
   }
-  int StepStatus() { return sqlite3_step(stmt_); }
   int64_t Int(int column) { return sqlite3_column_int64(stmt_, column); }
   std::string Text(int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
