@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "online_client/online_link.h"
+#include "online_client/online_reporter.h"
 #include "online_client/online_setting.h"
 #include "platform/file_path.h"
 #include "platform/log.h"
@@ -61,7 +61,8 @@ std::string OnlineTable(const std::string& given) {
     LogLine("--online takes an http or https address, not " + given + "; playing without the online table");
     return {};
   }
-  const std::filesystem::path settings = SettingsFile(EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME"));
+  const std::filesystem::path settings =
+      SettingsFile(RoamingAppDataFolder(), EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME"));
   std::ifstream in(settings, std::ios::binary);
   return in ? OnlineFromSettings({std::istreambuf_iterator<char>(in), {}}) : std::string();
 }
@@ -87,10 +88,13 @@ int Play(const std::filesystem::path& recordTo, bool windowed, const std::string
   int status = 0;
   {
     zumbra::Program program(recorder ? static_cast<zumbra::Backend&>(*recorder) : sdl);
-    std::unique_ptr<OnlineLink> link;
-    if (recorder && !online.empty()) link = LinkToOnlineTable(online, *recorder);
+    std::unique_ptr<OnlineReporter> link;
+    if (recorder && !online.empty()) link = std::make_unique<OnlineReporter>(online, *recorder);
     if (recorder) recorder->SetMainWindow([&program] { return program.Main->Native(); });
-    if (windowed) program.Main->StartInWindow();
+    if (windowed) {
+      program.Main->StartInWindow();
+      if (recorder) recorder->StartsInWindow();
+    }
     status = program.Run();
     link.reset();
     if (recorder) recorder->Finish(zumbra::script::DumpGameState());

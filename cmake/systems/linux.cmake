@@ -12,10 +12,8 @@ set(ZUMBRA_BUNDLED_FONTS OFF)
 # make package: a Debian package of the install.
 set(ZUMBRA_DEBIAN_PACKAGE ON)
 set(ZUMBRA_POSIX_SHELL ON)
-# The online records table's server runs on a Linux host, and the game sends its records to one
-# (--online) from Linux.
+# The online records table's server runs on a Linux host.
 set(ZUMBRA_SERVER_SYSTEM ON)
-set(ZUMBRA_ONLINE_CLIENT ON)
 
 # Debian's layout for games: the program in <prefix>/games, its data in <prefix>/share/games/zumbra3;
 # the icons, the desktop entry and the manual page beside them (dist/).

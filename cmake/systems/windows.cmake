@@ -3,7 +3,7 @@
 set(ZUMBRA_FILES_FOLDER windows)
 set(ZUMBRA_EDGE_FOLDERS windows desktop)
 set(ZUMBRA_SDL_EDGE_FOLDERS windows desktop)
-set(ZUMBRA_EDGE_LIBRARIES shell32 ole32)
+set(ZUMBRA_EDGE_LIBRARIES shell32 ole32 winhttp)
 # The game's own fonts in data/fonts, where the system may lack the faces the layout names.
 set(ZUMBRA_BUNDLED_FONTS ON)
 # make package: a Debian package of the install.

@@ -2,16 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "loop/game_state.h"
 #include "loop/screen_flow.h"
-#include "platform/http_post.h"
 #include "platform/log.h"
 #include "script/names.h"
 
@@ -20,6 +14,8 @@ namespace {
 
 constexpr int kTimeoutSeconds = 10;
 constexpr auto kWaitAtEnd = std::chrono::seconds(3);
+// A send that got no answer goes again, twice, a little later each time (the table enters a game
+// once, however often it comes).
 constexpr std::array kAgainAfter = {std::chrono::seconds(2), std::chrono::seconds(6)};
 
 std::vector<std::pair<std::string, int32_t>> TableNow() {
@@ -28,129 +24,124 @@ std::vector<std::pair<std::string, int32_t>> TableNow() {
   return table;
 }
 
+bool TableIs(const std::vector<std::pair<std::string, int32_t>>& table) {
+  for (int place = 1; place <= 10; ++place)
+    if (Game.RecordNames[place] != table[place - 1].first || Game.RecordScores[place] != table[place - 1].second)
+      return false;
+  return true;
+}
+
 std::string Address(const std::string& url, const char* route) {
   return (url.ends_with("/") ? url : url + "/") + route;
 }
 
 }  // namespace
 
-struct OnlineReporter::Link {
-  explicit Link(std::string address) : url(std::move(address)) {}
-  const std::string url;
-  std::mutex mutex;
-  std::condition_variable wake, idle;
-  std::deque<std::function<void(Link&)>> jobs;
-  bool busy = false, ending = false;
-  std::string token;  // the current game's, once the table has given it
-
-  void Send(std::function<void(Link&)> job) {
-    {
-      std::lock_guard lock(mutex);
-      jobs.push_back(std::move(job));
-    }
-    wake.notify_one();
-  }
-
-  static void Work(const std::shared_ptr<Link>& link) {
-    std::unique_lock lock(link->mutex);
-    for (;;) {
-      link->wake.wait(lock, [&] { return link->ending || !link->jobs.empty(); });
-      if (link->jobs.empty()) return;
-      std::function<void(Link&)> job = std::move(link->jobs.front());
-      link->jobs.pop_front();
-      link->busy = true;
-      lock.unlock();
-      job(*link);
-      lock.lock();
-      link->busy = false;
-      link->idle.notify_all();
-    }
-  }
-};
-
 OnlineReporter::OnlineReporter(std::string url, script::Recorder& recorder)
-    : recorder_(recorder), link_(std::make_shared<Link>(std::move(url))) {
-  std::thread([link = link_] { Link::Work(link); }).detach();
+    : recorder_(recorder), url_(std::move(url)) {
   recorder_.SetLookHook([this] { Look(); });
 }
 
 OnlineReporter::~OnlineReporter() {
   recorder_.SetLookHook(nullptr);
-  std::unique_lock lock(link_->mutex);
-  if (!link_->idle.wait_for(lock, kWaitAtEnd, [this] { return link_->jobs.empty() && !link_->busy; }))
-    LogLine("the online table has not answered yet; the game ends without waiting for it");
-  // The thread ends once it is done with the send under way; the rest is not sent.
-  link_->jobs.clear();
-  link_->ending = true;
-  link_->wake.notify_all();
+  ending_ = true;
+  const Clock::time_point end = Clock::now() + kWaitAtEnd;
+  try {
+    for (HttpPost* waited = Advance(); waited; waited = Advance()) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+      if (left.count() <= 0 || !AwaitHttpAnswer(*waited, left)) {
+        LogLine("the online table has not answered yet; the game ends without waiting for it");
+        return;
+      }
+    }
+  } catch (const std::exception&) {
+    // Out of memory as the game ends: what is still being sent is let go.
+  }
 }
 
 void OnlineReporter::Look() {
   const uint8_t screen = Game.CurScreen;
   if (BeginsAGame(screen_, screen)) {
-    // A game begins: its start token is asked for now.
+    // A game begins: its start token is asked for now. The game before it, if it made no record,
+    // has nothing more to send.
     inGame_ = true;
     tableAtStart_ = TableNow();
-    {
-      std::lock_guard lock(link_->mutex);
-      link_->token.clear();
-    }
-    link_->Send([](Link& link) {
-      const HttpReply reply = HttpPostJson(Address(link.url, "api/token"), "{}", kTimeoutSeconds);
-      const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
-      if (reply.status == 201 && body.is_object() && body.value("token", "").size() == 32) {
-        std::lock_guard lock(link.mutex);
-        link.token = body["token"];
-      } else {
-        LogLine("the online table gave no start token (" + (reply.error.empty() ? reply.body : reply.error) +
-                "): this game is not sent to it");
-      }
-    });
+    for (Exchange& game : games_) game.ended = game.ended || game.record.empty();
+    games_.emplace_back().tokenAsked = StartHttpPost(Address(url_, "api/token"), "{}", kTimeoutSeconds);
   }
   screen_ = screen;
-  if (!inGame_) return;
-  bool same = true;
-  for (int place = 1; place <= 10 && same; ++place)
-    same = Game.RecordNames[place] == tableAtStart_[place - 1].first &&
-           Game.RecordScores[place] == tableAtStart_[place - 1].second;
-  if (same) return;
-  const auto table = TableNow();
-  // The name is entered and the table saved: the new result is this game's.
-  inGame_ = false;
-  auto entered = std::find_if(table.begin(), table.end(), [this](const auto& result) {
-    return std::find(tableAtStart_.begin(), tableAtStart_.end(), result) == tableAtStart_.end();
-  });
-  if (entered == table.end()) return;
-  const std::string recording = recorder_.SoFar(script::DumpGameState());
-  link_->Send([name = entered->first, score = entered->second, recording](Link& link) {
-    std::string token;
-    {
-      std::lock_guard lock(link.mutex);
-      token = link.token;
+  if (inGame_ && !TableIs(tableAtStart_)) {
+    // The name is entered and the table saved: the new result is this game's.
+    inGame_ = false;
+    const Table table = TableNow();
+    const auto entered = std::find_if(table.begin(), table.end(), [this](const auto& result) {
+      return std::find(tableAtStart_.begin(), tableAtStart_.end(), result) == tableAtStart_.end();
+    });
+    if (entered != table.end() && !games_.empty()) {
+      Exchange& game = games_.back();
+      game.name = entered->first;
+      game.score = entered->second;
+      game.record = recorder_.SoFar(script::DumpGameState());
     }
-    if (token.empty()) return;
-    const nlohmann::json submission{{"token", token}, {"name", name}, {"score", score}, {"recording", recording}};
-    // A send that got no answer goes again, twice, a little later each time (the table enters a
-    // game once, however often it comes); not once the game is ending.
-    const std::string sent = submission.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    HttpReply reply = HttpPostJson(Address(link.url, "api/submissions"), sent, kTimeoutSeconds);
-    for (const auto pause : kAgainAfter) {
-      if (reply.status != 0) break;
-      std::unique_lock lock(link.mutex);
-      if (link.wake.wait_for(lock, pause, [&] { return link.ending; })) break;
-      lock.unlock();
-      reply = HttpPostJson(Address(link.url, "api/submissions"), sent, kTimeoutSeconds);
+  }
+  Advance();
+}
+
+HttpPost* OnlineReporter::Advance() {
+  HttpPost* waited = nullptr;
+  for (Exchange& game : games_) {
+    if (game.ended) continue;
+    if (game.tokenAsked) {
+      const std::optional<HttpReply> reply = HttpAnswer(*game.tokenAsked);
+      if (!reply) {
+        if (!game.record.empty() && !waited) waited = game.tokenAsked.get();
+        continue;
+      }
+      game.tokenAsked.reset();
+      const nlohmann::json body = nlohmann::json::parse(reply->body, nullptr, false);
+      if (reply->status == 201 && body.is_object() && body.value("token", "").size() == 32) {
+        game.token = body["token"];
+      } else {
+        LogLine("the online table gave no start token (" + (reply->error.empty() ? reply->body : reply->error) +
+                "): this game is not sent to it");
+        game.ended = true;
+        continue;
+      }
     }
-    const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
-    if (reply.status == 201 || reply.status == 200) {
-      LogLine("the online table has the game: " + name + ", " + std::to_string(score));
-    } else if (reply.status != 0) {
-      LogLine("the online table refused the game: " +
-              (body.is_object() ? body.value("error", reply.body) : std::to_string(reply.status)));
-    } else {
-      LogLine("the online table did not answer (" + reply.error + "); the game stays in your own table");
+    if (game.record.empty()) continue;
+    if (game.sent) {
+      if (const std::optional<HttpReply> reply = HttpAnswer(*game.sent)) {
+        game.sent.reset();
+        Answered(game, *reply);
+      }
+    } else if (ending_ || Clock::now() >= game.nextTry) {
+      const nlohmann::json submission{
+          {"token", game.token}, {"name", game.name}, {"score", game.score}, {"recording", game.record}};
+      game.sent =
+          StartHttpPost(Address(url_, "api/submissions"),
+                        submission.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), kTimeoutSeconds);
     }
-  });
+    if (game.sent && !waited) waited = game.sent.get();
+  }
+  while (!games_.empty() && games_.front().ended) games_.pop_front();
+  return waited;
+}
+
+void OnlineReporter::Answered(Exchange& game, const HttpReply& reply) {
+  if (reply.status == 0 && game.again < kAgainAfter.size() && !ending_) {
+    game.nextTry = Clock::now() + kAgainAfter[game.again++];
+    return;
+  }
+  game.ended = true;
+  const nlohmann::json body = nlohmann::json::parse(reply.body, nullptr, false);
+  if (reply.status == 201 || reply.status == 200) {
+    LogLine("the online table has the game: " + game.name + ", " + std::to_string(game.score));
+  } else if (reply.status != 0) {
+    LogLine("the online table refused the game: " +
+            (body.is_object() ? body.value("error", reply.body) : std::to_string(reply.status)));
+  } else {
+    LogLine("the online table did not answer (" + reply.error + "); the game stays in your own table");
+  }
 }
 
 }  // namespace zumbra

@@ -29,9 +29,12 @@ std::string OnlineFromSettings(const std::string& text) {
   return IsOnlineAddress(found) ? found : std::string();
 }
 
-std::filesystem::path SettingsFile(const std::string& xdgConfigHome, const std::string& home) {
+std::filesystem::path SettingsFile(const std::filesystem::path& appData, const std::string& xdgConfigHome,
+                                   const std::string& home) {
   std::filesystem::path folder;
-  if (!xdgConfigHome.empty() && std::filesystem::path(xdgConfigHome).is_absolute()) {
+  if (appData.is_absolute()) {
+    folder = appData;
+  } else if (!xdgConfigHome.empty() && std::filesystem::path(xdgConfigHome).is_absolute()) {
     folder = xdgConfigHome;
   } else if (!home.empty() && std::filesystem::path(home).is_absolute()) {
     folder = std::filesystem::path(home) / ".config";

@@ -25,6 +25,7 @@ namespace {
 struct SetUp {
   uint32_t clock = 0;
   int refresh = 0;
+  bool windowed = false;  // the game started in a window (--windowed)
   bool table = false;
   RecordSet records;
 };
@@ -46,14 +47,15 @@ SetUp ReadSetUp(LineReader& reader, std::optional<Line>& first) {
   SetUp setUp;
   Line line;
   while (reader.Next(line)) {
-    const size_t wanted = line.command == "table" ? 5 : 1;
-    if (line.command != "clock" && line.command != "refresh" && line.command != "table") {
+    const size_t wanted = line.command == "table" ? 5 : line.command == "windowed" ? 0 : 1;
+    if (line.command != "clock" && line.command != "refresh" && line.command != "windowed" && line.command != "table") {
       first = std::move(line);
       break;
     }
     if (line.args.size() != wanted) throw LineError(line.number, "wrong number of arguments to '" + line.command + "'");
     if (line.command == "clock") setUp.clock = static_cast<uint32_t>(SetUpNumber(line, 0, 0, UINT32_MAX));
     if (line.command == "refresh") setUp.refresh = static_cast<int>(SetUpNumber(line, 0, 0, 1000));
+    if (line.command == "windowed") setUp.windowed = true;
     if (line.command == "table") {
       const int place = static_cast<int>(SetUpNumber(line, 0, 1, 10));
       if (!line.quoted[1]) throw LineError(line.number, "a place's name is a quoted text");
@@ -174,6 +176,7 @@ int PlayScript(const std::string& name, std::istream& in, std::ostream& out, con
     return 2;
   }
   Program program(backend);
+  if (setUp.windowed) program.Main->StartInWindow();
   ScriptRunner runner(name, reader, std::move(first), ScriptCheck(kind, options.maxPlayMs), program, backend, out);
   bool stopped = false;
   backend.SetEventSource([&](Event& e) {

@@ -62,6 +62,11 @@ Recorder::Recorder(Backend& inner, const std::filesystem::path& file)
 
 Recorder::~Recorder() = default;
 
+void Recorder::StartsInWindow() {
+  WriteLine("windowed");
+  Flush();
+}
+
 void Recorder::WriteLine(const std::string& line) {
   if (failed_) return;
   out_ << line << '\n';

@@ -4,9 +4,9 @@
 //
 // The recorder stands between the program and the backend it runs on and passes everything
 // through. It writes down, as they come, the clock and the display's refresh period at the start,
-// the records table the game starts from, every event the program takes and every idle pass with
-// the milliseconds since the line before. So that the script can give the program the very times
-// it read, the clock the program sees stands still between two looks for an event.
+// whether the game starts in a window, the records table the game starts from, every event the program takes and every
+// idle pass with the milliseconds since the line before. So that the script can give the program the very times it
+// read, the clock the program sees stands still between two looks for an event.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +26,9 @@ class Recorder : public Backend {
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
 
+  // The game starts in a window (--windowed), where it would start in full screen: one more line
+  // of the set-up, written before the game runs (before it first looks for an event).
+  void StartsInWindow();
   // The program's main window, which the script's mouse lines speak of.
   void SetMainWindow(std::function<NativeWindow()> mainWindow) { mainWindow_ = std::move(mainWindow); }
   // The game is over: its final state goes in as the script's last check, and the file is closed.

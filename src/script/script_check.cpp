@@ -14,7 +14,9 @@ namespace {
 constexpr std::string_view kRecordingStart = "# Zumbra 3! ";
 constexpr std::string_view kRecordingWord = " recording.";
 
-bool IsSetUp(const std::string& command) { return command == "clock" || command == "refresh" || command == "table"; }
+bool IsSetUp(const std::string& command) {
+  return command == "clock" || command == "refresh" || command == "windowed" || command == "table";
+}
 
 // The argument at `index` as a count or a time: a whole number from 0 up.
 uint64_t Amount(const Line& line, size_t index) {

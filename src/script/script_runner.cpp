@@ -133,6 +133,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
   static const std::vector<Command> commands = {
       {"clock", 1, 1, false, true, 0, &ScriptRunner::SetUpOnly},
       {"refresh", 1, 1, false, true, 0, &ScriptRunner::SetUpOnly},
+      {"windowed", 0, 0, false, true, 0, &ScriptRunner::SetUpOnly},
       {"table", 5, 5, false, true, 0, &ScriptRunner::SetUpOnly},
       {"seed", 1, 1, false, false, 0, &ScriptRunner::Seed},
       {"frame", 1, 1, false, false, 0, &ScriptRunner::Frame},

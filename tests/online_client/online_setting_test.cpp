@@ -26,10 +26,21 @@ TEST(OnlineSetting, TheSettingsFileNamesTheTable) {
 }
 
 TEST(OnlineSetting, TheSettingsFileLivesInThePlayersConfigFolder) {
-  EXPECT_EQ(SettingsFile("/cfg", "/home/a"), std::filesystem::path("/cfg/zumbra3/zumbra3.conf"));
-  EXPECT_EQ(SettingsFile("", "/home/a"), std::filesystem::path("/home/a/.config/zumbra3/zumbra3.conf"));
-  EXPECT_EQ(SettingsFile("relative", "/home/a"), std::filesystem::path("/home/a/.config/zumbra3/zumbra3.conf"));
-  EXPECT_EQ(SettingsFile("", ""), std::filesystem::path());
+  const std::filesystem::path root = std::filesystem::temp_directory_path();  // absolute on every system
+  const std::string config = (root / "cfg").string(), home = (root / "home").string();
+  const struct {
+    std::filesystem::path appData;
+    std::string xdgConfigHome, home;
+    std::filesystem::path file;
+  } cases[] = {
+      {root / "roaming", config, home, root / "roaming" / "zumbra3" / "zumbra3.conf"},
+      {"", config, home, root / "cfg" / "zumbra3" / "zumbra3.conf"},
+      {"", "", home, root / "home" / ".config" / "zumbra3" / "zumbra3.conf"},
+      {"relative", "relative", home, root / "home" / ".config" / "zumbra3" / "zumbra3.conf"},
+      {"", "", "", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SettingsFile(c.appData, c.xdgConfigHome, c.home), c.file) << c.appData << " " << c.xdgConfigHome;
 }
 
 }  // namespace

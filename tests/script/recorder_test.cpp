@@ -211,6 +211,35 @@ TEST_F(RecordingTest, TheRecordingSoFarReplaysToTheMomentItWasTaken) {
   EXPECT_EQ(Game.Hits, hitsThen);
 }
 
+// A game started in a window (--windowed, as every game in the page) says so among the set-up
+// lines, and its replay starts in a window too: without that line the same events end elsewhere.
+TEST_F(RecordingTest, AGameStartedInAWindowReplaysInAWindow) {
+  const fs::path recording = folder_ / "game.zs";
+  UseRecordsFile(folder_ / "played.zu3");
+  {
+    HeadlessBackend backend;
+    backend.SetClock(4242);
+    Recorder recorder(backend, recording);
+    Program program(recorder);
+    recorder.SetMainWindow([&program] { return program.Main->Native(); });
+    program.Main->StartInWindow();
+    recorder.StartsInWindow();
+    UnevenUser user(program, backend);
+    backend.SetEventSource([&user](Event& e) { return user.Next(e); });
+    program.Run();
+    recorder.Finish(DumpGameState());
+  }
+  UseRecordsFile({});
+  const std::string text = ReadFile(recording);
+  std::ostringstream said;
+  EXPECT_EQ(PlayScript("game.zs", text, said), 0) << said.str();
+  std::string fullScreen = text;
+  fullScreen.erase(fullScreen.find("windowed\n"), 9);
+  std::ostringstream told;
+  EXPECT_EQ(PlayScript("game.zs", fullScreen, told), 1);
+  EXPECT_NE(told.str().find("the final state differs from the recorded one: "), std::string::npos) << told.str();
+}
+
 // A damaged, cut short or hand-edited recording is refused with the line that is wrong, and the
 // game's own records are never touched.
 TEST_F(RecordingTest, ADamagedRecordingNamesItsLine) {

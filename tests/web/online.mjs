@@ -1,6 +1,8 @@
 // node tests/web/online.mjs [SITE [SHOTDIR]]: the page served by zumbra3-server (build/, with the
 // online table) in headless Chromium: three games that zumbra3-player recorded are submitted to the
-// server first; the page must then show the online best ten beside the game, best first, and
+// server first; the page must then show the online best ten beside the game, best first; a game
+// played in the page with the mouse to a record (one zumbra shot, then ten let go) and a name typed
+// must be sent by the page itself and be in the online table with the score the game gave it; and
 // "смотреть" on an entry must play that recorded game in the page: the replay's window comes up and
 // its picture moves on. Screenshots in SHOTDIR (default build-web/web-test/online).
 import { execFileSync, spawn } from 'node:child_process';
@@ -8,7 +10,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { desktopPlayer } from './desktop-player.mjs';
+import { Hunter, hitsSum } from './hunt.mjs';
 import { Screen, meanDifference } from './picture.mjs';
+import { menuShown, nameEntryShown, panel } from './screens.mjs';
 import { here, launch, loadPuppeteer, say, until } from './session.mjs';
 
 const site = path.resolve(process.argv[2] ?? path.join(here, 'build-web/site'));
@@ -58,8 +63,13 @@ const puppeteer = loadPuppeteer();
 const browser = await launch(puppeteer, 'chromium');
 try {
   const page = await browser.newPage();
-  const errors = [];
+  const errors = [], lines = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => lines.push(message.text()));
+  const wait = (what, check, seconds, every) => until(what, () => {
+    if (errors.length > 0) throw new Error(`${what}: the page failed: ${errors[0]}`);
+    return check();
+  }, seconds, every);
   await page.goto(url, { waitUntil: 'domcontentloaded' });
   await until('the first menu frame', () => page.evaluate(() => window.zumbraReady === true), 120, 50);
   const rows = await until('the online table beside the game', () => page.evaluate(() =>
@@ -71,13 +81,42 @@ try {
     throw new Error('the online table does not show the three games, best first');
   await page.screenshot({ path: path.join(shots, 'online-table.png') });
 
+  // A game in the page to a record of the player's own (the browser's table is empty), and its
+  // name: the page sends it to the table it was served by.
+  const screen = new Screen(page, 1);
+  const player = desktopPlayer(page, screen, await page.createCDPSession());
+  await screen.point(100, 100);
+  await wait('the menu', async () => menuShown(await screen.look(640)), 120);
+  await player.select(400, 152);
+  await screen.point(10, 10, 800);
+  await wait('play, its panel', async () => (await screen.look(800)).shows(...panel), 60);
+  const attempt = await new Hunter(screen, player.hand, say, () => errors[0]).hitOne(wait);
+  say(`shot a zumbra on attempt ${attempt}; waiting for the zumbras to get away`);
+  const playing = hitsSum(await screen.look(800));
+  await wait('the end of the game', async () => hitsSum(await screen.look(800)) !== playing, 600, 1000);
+  await wait('the name entry', async () => nameEntryShown(await screen.look(640)), 60);
+  const ours = 'Сетевик';
+  await player.typeName(ours);
+  await player.enter();
+  await wait('the menu after the name entry', async () => menuShown(await screen.look(640)), 60);
+  const sent = await wait('the game\'s word that the online table has it', () =>
+    lines.map((line) => /the online table (has the game|refused the game|did not answer|gave no).*/.exec(line)?.[0])
+      .find(Boolean), 60);
+  say(`the game said: ${sent}`);
+  const entered = await until('the page\'s game in the online table', async () => {
+    const { entries } = await (await fetch(new URL('api/top', url))).json();
+    return entries.find((entry) => entry.name === ours);
+  }, 30);
+  say(`the online table has ${entered.name}, ${entered.score} points`);
+  if (sent !== `the online table has the game: ${ours}, ${entered.score}`)
+    throw new Error(`the page's game is not in the online table as the game made it: ${sent}`);
+
   // "смотреть" on the best: the replay's window, its picture moving on.
   await page.click('#online-list li a');
   await until('the replay on the page', () => page.evaluate(() => window.zumbraReady === true).catch(() => false), 120, 50);
   const title = await page.title();
   say(`watching: ${title}`);
   if (!/replay/.test(title)) throw new Error(`the page does not play the recording: its title is ${title}`);
-  const screen = new Screen(page, 1);
   const first = await screen.look(800);
   await sleep(3000);
   const later = await screen.look(800);

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "platform/http_post.h"
+#include "platform/desktop/http_exchange.h"
 
 namespace zumbra {
 namespace {
@@ -14,7 +14,7 @@ size_t Append(char* data, size_t size, size_t count, void* body) {
 
 }  // namespace
 
-HttpReply HttpPostJson(const std::string& url, const std::string& json, int timeoutSeconds) {
+HttpReply HttpExchange(const std::string& url, const std::string& json, int timeoutSeconds) {
   static std::once_flag started;
   std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   HttpReply reply;
