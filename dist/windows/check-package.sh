@@ -36,7 +36,7 @@ for file in "$folder"/zumbra3.exe "$folder"/*.dll; do
       kernel32.dll | user32.dll | gdi32.dll | advapi32.dll | shell32.dll | ole32.dll | oleaut32.dll | imm32.dll | \
         winmm.dll | version.dll | setupapi.dll | msvcrt.dll | ws2_32.dll | shlwapi.dll | cfgmgr32.dll | dwmapi.dll | \
         hid.dll | uxtheme.dll | comdlg32.dll | ntdll.dll | shcore.dll | bcrypt.dll | crypt32.dll | userenv.dll | \
-        dbghelp.dll | psapi.dll | api-ms-win-*) ;;
+        dbghelp.dll | psapi.dll | winhttp.dll | api-ms-win-*) ;;
       *) fail "$(basename "$file") loads $dll, which is neither in the folder nor part of Windows" ;;
     esac
   done

@@ -11,23 +11,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 export XVFB_SCREEN=800x600x24  # play is 800x600: one screen pixel per pixel of the field
 . "$here/../../scripts/lib/xvfb-session.sh"
 . "$here/play-to-record.sh"
+. "$here/online-server.sh"
 
-"$build/zumbra3-server" --port 0 --db "$scratch/online.sqlite" --data "$build/data" --scratch "$scratch" \
-  >"$scratch/server.out" 2>"$scratch/server.err" &
-server_pid=$!
-for _ in $(seq 100); do
-  url=$(sed -n 's/^zumbra3-server: \(http:[^ ]*\)$/\1/p' "$scratch/server.out")
-  [ -n "$url" ] && break
-  sleep 0.1
-done
-[ -n "$url" ] || fail "the server did not start: $(cat "$scratch/server.err")"
-trap 'kill "$server_pid" 2>/dev/null; cleanup; rm -rf "$scratch"' EXIT
-# The best of the online table, as "NAME SCORE" lines.
-online_top() {
-  python3 -c 'import json, sys, urllib.request
-for e in json.load(urllib.request.urlopen(sys.argv[1] + "api/top", timeout=10))["entries"]:
-    print(e["name"], e["score"])' "$url"
-}
+start_online_server "$build/zumbra3-server" "$build/data"
+trap 'stop_online_server; cleanup; rm -rf "$scratch"' EXIT
 
 # A player's own home, started from elsewhere than the build (whose data folder would hold the table).
 mkdir -p "$scratch/home" "$scratch/elsewhere"
@@ -44,15 +31,11 @@ start_game sh -c 'exec "$0" --data "$1" --online "$2" 2>"$GAME_LOG"' "$build/zum
 play_to_record "$build/data" Online "$records" || exit 1
 local_score=$(sed -n 2p "$records" | tr -d '\r')
 echo "the local table: Online $local_score"
-for _ in $(seq 150); do
-  online_top | grep -qx "Online $local_score" && break
-  sleep 0.2
-done
-online_top | grep -qx "Online $local_score" || fail "the record is not in the online table: $(online_top); the game said: $(cat "$GAME_LOG")"
+await_online Online "$local_score" ||
+  fail "the record is not in the online table: $(online_top); the game said: $(cat "$GAME_LOG")"
 echo "the online table: $(online_top | tr '\n' ';')"
 
-kill "$server_pid"
-wait "$server_pid" 2>/dev/null
+stop_online_server
 echo "the server stopped; a second game"
 play_to_record "$build/data" Second "$records" || exit 1
 grep -q "^Second" "$records" || fail "the second record is not in the local table"

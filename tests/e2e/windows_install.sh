@@ -1,5 +1,5 @@
 #!/bin/bash
-# windows_install.sh INSTALLER WINE SHOTDIR [PREFIX]: the Windows game as a player gets it, under
+# windows_install.sh INSTALLER WINE SHOTDIR [SERVER [PREFIX]]: the Windows game as a player gets it, under
 # Wine (WINE is its loader, /usr/lib/wine/wine64 on Debian) on Xvfb with openbox, in a fresh Wine
 # prefix (PREFIX, or one made for the run and removed with it). The zip beside the installer,
 # unpacked, starts from another folder and comes up to its menu. The installer installs without a
@@ -7,23 +7,27 @@
 # shows; the Start menu's "Zumbra 3!" leads to the game in that folder and starts it there. The menu
 # comes up (its screenshot is left in SHOTDIR/windows-menu.png); a game played with the mouse to a
 # new record (one zumbra shot, ten let go, a name typed) puts the table in the player's
-# %APPDATA%\zumbra3\zu3.zu3 and nothing into the game's folder; "[" ends the game with status 0;
+# %APPDATA%\zumbra3\zu3.zu3 and nothing into the game's folder; with SERVER (zumbra3-server of a
+# Linux build, its data beside it) on 127.0.0.1 and named as the online table in the player's
+# %APPDATA%\zumbra3\zumbra3.conf, the record is in the online table too, as the game played it
+# (the server replays the Windows game's recording); "[" ends the game with status 0;
 # the uninstaller, started as the entry's quiet uninstall line says, takes the game, its shortcut
 # and its entry away and leaves the records.
 set -u
-installer=$(realpath "$1") wine=$2 shots=$3
+installer=$(realpath "$1") wine=$2 shots=$3 server=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 export XVFB_SCREEN=800x600x24 # play is 800x600: one screen pixel per pixel of the field
 . "$here/../../scripts/lib/xvfb-session.sh"
 . "$here/play-to-record.sh"
+. "$here/online-server.sh"
 
-export WINEPREFIX=${4:-$scratch/prefix} WINEDEBUG=-all
+export WINEPREFIX=${5:-$scratch/prefix} WINEDEBUG=-all
 # No menu entries or icons for the desktop outside the prefix, no offer to fetch .NET or Gecko.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export HOME=$scratch/home
 mkdir -p "$HOME" "$shots"
 wineserver=$(dirname "$wine")/wineserver
-trap 'cleanup; "$wineserver" -k 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'stop_online_server; cleanup; "$wineserver" -k 2>/dev/null; rm -rf "$scratch"' EXIT
 
 # win_path WINDOWS_PATH: where Wine keeps it on this machine.
 win_path() { "$wine" winepath -u "$1" 2>/dev/null; }
@@ -113,6 +117,19 @@ echo "the shortcut starts $target in $start_in"
 [ "$target" = "$folder\\zumbra3.exe" ] || fail "the shortcut starts $target"
 [ "$start_in" = "$folder" ] || fail "the shortcut starts the game in $start_in"
 
+# The player's online table, in the settings file beside the records.
+if [ -n "$server" ] && [ ! -x "$server" ]; then
+  echo "no online table: $server is not built"
+  server=""
+fi
+if [ -n "$server" ]; then
+  start_online_server "$server" "$(dirname "$server")/data"
+  settings=$(win_path "$appdata\\zumbra3\\zumbra3.conf")
+  mkdir -p "$(dirname "$settings")"
+  printf '# The online records table\r\nonline = %s\r\n' "$url" >"$settings"
+  echo "the online table at $url, named in $appdata\\zumbra3\\zumbra3.conf"
+fi
+
 find "$installed" -printf '%p %s %T@\n' | sort >"$scratch/before"
 cd "$(win_path "$start_in")" || fail "no folder $start_in"
 start_game "$wine" "$target" || exit 1
@@ -129,6 +146,10 @@ brightness=$(ppmtopgm "$scratch/menu.ppm" | pamsumm -mean -brief | cut -d. -f1)
 
 play_to_record "$installed/data" Tester "$records" || exit 1
 echo "record kept in $appdata\\zumbra3\\zu3.zu3: $(head -n 2 "$records" | tr -d '\r' | tr '\n' ' ')"
+if [ -n "$server" ]; then
+  await_online Tester "$(sed -n 2p "$records" | tr -d '\r')" || fail "the record is not in the online table: $(online_top)"
+  echo "the online table: $(online_top | tr '\n' ';')"
+fi
 quit_game || exit 1
 
 find "$installed" -printf '%p %s %T@\n' | sort >"$scratch/after"
