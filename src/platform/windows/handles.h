@@ -1,6 +1,6 @@
 #pragma once
-// What every file of the Windows edge needs: a handle that closes itself, and the system's own
-// words for the last call that failed.
+// What every file of the Windows edge needs: a handle that closes itself, UTF-8 text in the
+// system's wide characters, and the system's own words for the last call that failed.
 #include <windows.h>
 
 #include <filesystem>
@@ -30,6 +30,11 @@ class Handle {
  private:
   HANDLE handle_;
 };
+
+// UTF-8 text as the system's calls take it.
+inline std::wstring Wide(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring();
+}
 
 // Writes all of `bytes`, going on after a short write; false when the system would take no more
 // (SystemReason says why).

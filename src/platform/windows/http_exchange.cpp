@@ -15,10 +15,6 @@ struct CloseInternet {
 };
 using Internet = std::unique_ptr<void, CloseInternet>;
 
-std::wstring Wide(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring();
-}
-
 // Why WinHTTP gave up, in words for the game's log (the system has none for its own errors).
 std::string WhyNoAnswer() {
   switch (GetLastError()) {

@@ -1,16 +1,11 @@
 #include "platform/program_output.h"
 
-#include <windows.h>
-
 #include <cstdio>
-#include <filesystem>
+
+#include "platform/windows/handles.h"
 
 namespace zumbra {
 namespace {
-
-std::wstring Wide(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring();
-}
 
 bool Connected(DWORD stream) {
   const HANDLE handle = GetStdHandle(stream);
