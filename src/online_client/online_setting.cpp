@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "shell/game_folders.h"
+
 namespace zumbra {
 namespace {
 
@@ -31,17 +33,8 @@ std::string OnlineFromSettings(const std::string& text) {
 
 std::filesystem::path SettingsFile(const std::filesystem::path& appData, const std::string& xdgConfigHome,
                                    const std::string& home) {
-  std::filesystem::path folder;
-  if (appData.is_absolute()) {
-    folder = appData;
-  } else if (!xdgConfigHome.empty() && std::filesystem::path(xdgConfigHome).is_absolute()) {
-    folder = xdgConfigHome;
-  } else if (!home.empty() && std::filesystem::path(home).is_absolute()) {
-    folder = std::filesystem::path(home) / ".config";
-  } else {
-    return {};
-  }
-  return folder / "zumbra3" / "zumbra3.conf";
+  const std::filesystem::path folder = PlayersGameFolder(appData, xdgConfigHome, home, ".config");
+  return folder.empty() ? folder : folder / "zumbra3.conf";
 }
 
 }  // namespace zumbra

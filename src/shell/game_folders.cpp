@@ -17,14 +17,11 @@ bool IsFolder(const fs::path& path) {
   return !path.empty() && fs::is_directory(path, ec);
 }
 
-// The player's own records file, or empty when the environment names no place for it. Only an
-// absolute path names a place: a relative XDG_DATA_HOME is ignored, as the XDG rule has it, and a
-// relative HOME is no home, since either would put the records wherever the game was started.
+// The player's own records file, or empty when the environment names no place for it.
 fs::path PlayerRecordsFile(const FolderPlaces& places) {
-  if (places.AppData.is_absolute()) return places.AppData / "zumbra3" / "zu3.zu3";
-  if (fs::path(places.XdgDataHome).is_absolute()) return fs::path(places.XdgDataHome) / "zumbra3" / "zu3.zu3";
-  if (fs::path(places.Home).is_absolute()) return fs::path(places.Home) / ".local" / "share" / "zumbra3" / "zu3.zu3";
-  return {};
+  const fs::path folder =
+      PlayersGameFolder(places.AppData, places.XdgDataHome, places.Home, fs::path(".local") / "share");
+  return folder.empty() ? folder : folder / "zu3.zu3";
 }
 
 // Why the environment names no place for the player's records: what each variable lacks.
@@ -56,6 +53,14 @@ std::string WhyNotWritable(const fs::path& folder) {
 }
 
 }  // namespace
+
+fs::path PlayersGameFolder(const fs::path& appData, const std::string& xdgBase, const std::string& home,
+                           const fs::path& underHome) {
+  if (appData.is_absolute()) return appData / "zumbra3";
+  if (fs::path(xdgBase).is_absolute()) return fs::path(xdgBase) / "zumbra3";
+  if (fs::path(home).is_absolute()) return fs::path(home) / underHome / "zumbra3";
+  return {};
+}
 
 GameFolders ChooseGameFolders(const FolderPlaces& places) {
   GameFolders chosen;

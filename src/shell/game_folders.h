@@ -37,6 +37,14 @@ struct GameFolders {
 
 GameFolders ChooseGameFolders(const FolderPlaces& places);
 
+// The game's folder among the player's own files of one kind: in the roaming application data
+// folder where the system has one (Windows), else in the XDG base folder the environment names
+// (XDG_DATA_HOME, XDG_CONFIG_HOME), else in that base's place under HOME (`underHome`:
+// .local/share, .config); empty where none is known. Only an absolute path names a place: a
+// relative one would put the player's files wherever the game was started.
+std::filesystem::path PlayersGameFolder(const std::filesystem::path& appData, const std::string& xdgBase,
+                                        const std::string& home, const std::filesystem::path& underHome);
+
 // Puts the choice in force for the files the game opens, and gives the player their old records.
 void UseGameFolders(const GameFolders& folders);
 
